@@ -1,0 +1,29 @@
+#include <QApplication>
+
+#include "about/about_window.h"
+#include "app/main_form.h"
+#include "app/windows.h"
+#include "platform/fonts.h"
+#include "platform/locale_separators.h"
+#include "platform/window_placement.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vellisk"));
+    // The title names the program on the taskbar and captions its error boxes.
+    QApplication::setApplicationDisplayName(QStringLiteral("Vellisk"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    vellisk::install_font_substitutes();
+    vellisk::LocaleSeparatorWatcher separators;
+
+    vellisk::TMainForm main_form;
+    vellisk::MainForm = &main_form;
+    vellisk::TfrmAbout about;
+    vellisk::frmAbout = &about;
+
+    vellisk::centre_on_screen(&main_form);
+    main_form.show();
+    QApplication::exec();
+    return 0;
+}

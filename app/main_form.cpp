@@ -1,0 +1,175 @@
+#include "app/main_form.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <array>
+#include <map>
+
+#include "about/about_window.h"
+#include "app/windows.h"
+#include "decoder/ctov_panel.h"
+#include "encoder/vtoc_panel.h"
+#include "model/colour_table.h"
+#include "platform/control_builder.h"
+#include "platform/fonts.h"
+#include "platform/message_box.h"
+#include "platform/process_exit.h"
+#include "platform/qt_text.h"
+#include "platform/website.h"
+
+namespace vellisk {
+
+namespace {
+
+constexpr int client_width = 569;
+constexpr int client_height = 391;
+
+const std::array<ControlRow, 4> main_rows{{
+    {.name = "Shape1", .kind = Kind::Shape, .place = {0, 0, 569, 1}, .colour = clBlack},
+    {.name = "Shape2", .kind = Kind::Shape, .place = {40, 24, 65, 65}},
+    {.name = "CtoV", .kind = Kind::Panel, .place = {1, 3, 560, 386}, .colour = panel_background, .tab_order = 0},
+    // Two rows taller than the client area: the bottom is cut off.
+    {.name = "VtoC1", .kind = Kind::Panel, .place = {8, 8, 553, 385}, .colour = panel_background, .visible = false,
+     .tab_order = 1},
+}};
+
+const std::array<ControlOverride, 1> ctov_overrides{{
+    {.name = "Image1", .visible = false},
+}};
+
+const std::array<ControlOverride, 2> vtoc_overrides{{
+    {.name = "vtocAbbv", .width = 79},
+    {.name = "VtoC_txt", .text = "0"},
+}};
+
+// The menu bar: an item whose parent is empty sits on the bar itself.
+struct MenuRow {
+    std::string_view name;
+    std::string_view parent;
+    std::string_view caption;
+};
+
+constexpr std::array<MenuRow, 8> menu_rows{{
+    {"File1", "", "File"},
+    {"Exit1", "File1", "Exit"},
+    {"Help1", "", "Help"},
+    {"VisitMyWebsite1", "Help1", "Visit My Website"},
+    {"N1", "Help1", "---"}, // an ordinary item that reads "---", not a separator
+    {"AboutVellisk1", "Help1", "About Vellisk"},
+    {"hg65645", "", "                     "}, // a blank gap on the bar
+    {"mnuToggle", "", "----> Load Value to Colour Converter <----"},
+}};
+
+bool has_children(std::string_view name)
+{
+    for (const MenuRow& row : menu_rows)
+        if (row.parent == name)
+            return true;
+    return false;
+}
+
+QString qname(std::string_view name) { return from_latin1(name); }
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Vellisk"));
+    setFont(make_font(ms_sans_serif));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(client_width, client_height);
+    QPalette pale = client->palette();
+    pale.setColor(QPalette::Window, to_qcolor(panel_background));
+    client->setPalette(pale);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    CtoV = new TCtoV;
+    VtoC1 = new TVtoC;
+    build_controls(client, main_rows, {{"CtoV", CtoV}, {"VtoC1", VtoC1}});
+    apply_overrides(CtoV, ctov_overrides);
+    apply_overrides(VtoC1, vtoc_overrides);
+
+    connect(control<QPushButton>(CtoV, "cmdExit"), &QPushButton::clicked, this,
+            guarded([this](bool) { Frame31cmdExitClick(); }));
+
+    build_menu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TMainForm::build_menu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    std::map<std::string_view, QMenu*> menus;
+    std::map<std::string_view, QAction*> actions;
+
+    for (const MenuRow& row : menu_rows) {
+        QAction* action = nullptr;
+        if (has_children(row.name)) {
+            QMenu* menu = bar->addMenu(from_latin1(row.caption));
+            menu->setObjectName(qname(row.name));
+            menus[row.name] = menu;
+            action = menu->menuAction();
+        } else if (row.parent.empty()) {
+            action = bar->addAction(from_latin1(row.caption));
+        } else {
+            action = menus.at(row.parent)->addAction(from_latin1(row.caption));
+        }
+        action->setObjectName(qname(row.name));
+        actions[row.name] = action;
+    }
+
+    const auto bind = [&](std::string_view name, void (TMainForm::*handler)()) {
+        connect(actions.at(name), &QAction::triggered, this, guarded([this, handler](bool) { (this->*handler)(); }));
+    };
+    bind("Exit1", &TMainForm::Exit1Click);
+    bind("VisitMyWebsite1", &TMainForm::VisitMyWebsite1Click);
+    bind("N1", &TMainForm::N1Click);
+    bind("AboutVellisk1", &TMainForm::AboutVellisk1Click);
+    bind("mnuToggle", &TMainForm::mnuToggleClick);
+    mnuToggle = actions.at("mnuToggle");
+}
+
+void TMainForm::Frame31cmdExitClick() { end_process_now(); }
+
+void TMainForm::Exit1Click() { end_process_now(); }
+
+void TMainForm::VisitMyWebsite1Click() { open_website(); }
+
+void TMainForm::AboutVellisk1Click()
+{
+    if (!frmAbout)
+        return;
+    frmAbout->show();
+    frmAbout->raise();
+    frmAbout->activateWindow();
+}
+
+void TMainForm::N1Click()
+{
+    for (std::string_view name : {"temp", "temp2", "temp3"}) {
+        auto* label = control<QLabel>(CtoV, name);
+        label->setHidden(!label->isHidden());
+    }
+}
+
+void TMainForm::mnuToggleClick()
+{
+    CtoV->setHidden(!CtoV->isHidden());
+    VtoC1->setHidden(!VtoC1->isHidden());
+    // The caption names the converter the next click brings up.
+    mnuToggle->setText(CtoV->isHidden() ? QStringLiteral("Load Colour to Value Converter")
+                                        : QStringLiteral("Load Value to Colour Converter"));
+}
+
+} // namespace vellisk

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+
+namespace vellisk {
+
+class TCtoV;
+class TVtoC;
+
+// The one window the program is used in: it hosts both converter panels,
+// exactly one of which shows, and a menu bar that switches between them.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+
+public slots:
+    void Frame31cmdExitClick();
+    void Exit1Click();
+    void VisitMyWebsite1Click();
+    void AboutVellisk1Click();
+    void N1Click();
+    void mnuToggleClick();
+
+private:
+    void build_menu();
+
+    TCtoV* CtoV;
+    TVtoC* VtoC1;
+    QAction* mnuToggle = nullptr;
+};
+
+} // namespace vellisk

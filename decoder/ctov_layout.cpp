@@ -1,0 +1,111 @@
+#include "decoder/ctov_layout.h"
+
+#include <vector>
+
+#include "model/colour_table.h"
+#include "platform/drawn_parts.h"
+
+namespace vellisk {
+
+namespace {
+
+constexpr Point body{120, 32};
+constexpr Point legend{40, 288};
+
+constexpr FontSpec ohms_font{"MS Sans Serif", 13, true};
+constexpr FontSpec at_font{"MS Sans Serif", 21};
+constexpr FontSpec underlined{"MS Sans Serif", 11, false, true};
+
+// A one-pixel connector line from a band slot down to its list.
+ControlRow line(std::string_view name, Rect place, bool visible = true)
+{
+    return {.name = name, .kind = Kind::Shape, .place = place, .colour = clBlack, .visible = visible};
+}
+
+ControlRow list(std::string_view name, Rect place, std::string_view text, std::vector<std::string> items,
+                int tab_order, bool visible = true)
+{
+    return {.name = name, .kind = Kind::ComboBox, .place = place, .text = text, .visible = visible,
+            .tab_order = tab_order, .items = std::move(items)};
+}
+
+ControlRow label(std::string_view name, Point at, std::string_view text, const FontSpec* font = nullptr,
+                 bool visible = true)
+{
+    return {.name = name, .kind = Kind::Label, .place = {at.x, at.y, 0, 0}, .text = text, .visible = visible,
+            .font = font};
+}
+
+std::vector<ControlRow> make_rows()
+{
+    std::vector<ControlRow> rows = resistor_rows(
+        {.body = "Shape3", .left_cap = "Shape2", .right_cap = "res_bgcolor", .left_lead = "Shape1",
+         .right_lead = "Shape5", .slots = {"sh_bnd1", "sh_bnd2", "sh_bnd3", "sh_bndMulti", "sh_bndTol"}},
+        body);
+    for (auto& row : rows)
+        if (row.name == "sh_bnd3")
+            row.visible = false;
+
+    const std::vector<ControlRow> connectors{
+        line("Shape6", {144, 96, 1, 25}),   line("Shape7", {64, 120, 81, 1}),
+        line("Shape8", {64, 120, 1, 33}),   line("Shape10", {184, 96, 1, 33}),
+        line("Shape11", {152, 128, 33, 1}), line("Shape9", {152, 128, 1, 25}),
+        line("Shape13", {224, 96, 1, 33}, false), line("Shape14", {224, 128, 17, 1}, false),
+        line("Shape12", {240, 128, 1, 25}, false), line("Shape16", {264, 96, 1, 33}),
+        line("Shape17", {264, 128, 81, 1}), line("Shape15", {344, 128, 1, 25}),
+        line("Shape19", {352, 96, 1, 25}),  line("Shape20", {352, 120, 113, 1}),
+        line("Shape18", {464, 120, 1, 33}),
+    };
+    rows.insert(rows.end(), connectors.begin(), connectors.end());
+
+    const auto legend_strip = legend_rows(legend);
+    rows.insert(rows.end(), legend_strip.begin(), legend_strip.end());
+
+    std::vector<std::string> tolerance = tolerance_items();
+    tolerance.emplace_back(); // the empty sixth item, which paints nothing
+
+    const std::vector<ControlRow> controls{
+        label("Label1", {24, 136}, "Band 1"),
+        label("Label2", {112, 136}, "Band 2"),
+        label("Label3", {200, 136}, "Band 3", nullptr, false),
+        label("Label4", {296, 136}, "Multiplier"),
+        label("Label5", {400, 136}, "Tolerance %"),
+        label("Label22", {336, 192}, "Ohms", &ohms_font),
+        label("Label21", {392, 192}, "@", &at_font),
+        label("Label20", {416, 200}, "Tolerance:", &underlined),
+        label("lbl_tol", {472, 200}, "20%"),
+        label("Label23", {192, 224}, "Abbrev."),
+        {.name = "lbl_toltemp", .kind = Kind::Label, .place = {400, 240, 130, 39},
+         .text = "Resistors with no tolerance band, have a default tolerance of +/- 20 %.", .word_wrap = true},
+        line("Shape21", {400, 240, 129, 1}),
+        {.name = "Image1", .kind = Kind::Image, .place = {360, 240, 17, 9}},
+        {.name = "temp", .kind = Kind::Label, .place = {24, 232, 41, 33}, .text = "temp", .visible = false},
+        label("temp2", {72, 232}, "temp2", nullptr, false),
+        label("temp3", {120, 232}, "temp3", nullptr, false),
+        list("cbox_bnd1", {24, 152, 81, 21}, "0 Select", band_items(), 4),
+        list("cbox_bnd2", {112, 152, 81, 21}, "0 Select", band_items(), 3),
+        list("cbox_bnd3", {200, 152, 81, 21}, "0 Select", band_items(), 2, false),
+        list("cbox_multi", {296, 152, 81, 21}, "0 Select", multiplier_items(), 1),
+        list("cbox_tol", {400, 152, 97, 21}, "Select", std::move(tolerance), 0),
+        {.name = "chk_5band", .kind = Kind::CheckBox, .place = {32, 184, 129, 25}, .text = "Enable 5 Band Mode",
+         .tab_order = 5, .hint = "Lets you choose between 4 or 5 band resistor type."},
+        {.name = "txt_val_c2v", .kind = Kind::Edit, .place = {232, 192, 105, 21}, .tab_order = 8,
+         .read_only = true, .right_to_left_reading = true},
+        {.name = "txt_c2v_abbrev", .kind = Kind::Edit, .place = {232, 216, 105, 21}, .tab_order = 6,
+         .right_to_left_reading = true},
+        {.name = "cmdExit", .kind = Kind::Button, .place = {424, 304, 97, 57}, .text = "Exit", .tab_order = 7},
+        {.name = "tmr_c2v_calc", .kind = Kind::Timer, .interval_ms = 150},
+    };
+    rows.insert(rows.end(), controls.begin(), controls.end());
+    return rows;
+}
+
+} // namespace
+
+std::span<const ControlRow> ctov_rows()
+{
+    static const std::vector<ControlRow> rows = make_rows();
+    return rows;
+}
+
+} // namespace vellisk

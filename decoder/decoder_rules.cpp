@@ -1,0 +1,58 @@
+#include "decoder/decoder_rules.h"
+
+#include "model/colour_table.h"
+#include "model/number_text.h"
+
+namespace vellisk {
+
+BandPick band_pick(std::string_view list_text)
+{
+    BandPick pick;
+    pick.colour_row = band_row_for(list_text);
+    // The digit comes from the first character whether or not the text is an
+    // item, so a lone "7" or "7 - violet" still records 7.
+    const std::string first = copy_text(list_text, 1, 1);
+    if (!first.empty())
+        pick.digit = parse_int(first);
+    return pick;
+}
+
+namespace {
+
+std::string abbreviated(double value, double divisor, std::string_view unit)
+{
+    const double scaled = value / divisor;
+    return decimal_to_text(scaled) + std::string(unit);
+}
+
+} // namespace
+
+DecoderReadout decoder_tick(const DecoderState& state, bool five_band)
+{
+    DecoderReadout out;
+    out.temp = int_to_text(state.dig_bnd1);
+    out.temp2 = int_to_text(state.dig_bnd2);
+    out.temp3 = int_to_text(state.dig_bnd3);
+
+    std::string c2v_digits = out.temp + out.temp2;
+    if (five_band)
+        c2v_digits += out.temp3;
+    const std::int32_t n = parse_int(c2v_digits);
+
+    out.value = format_text("%1n", {static_cast<long double>(n) * state.c2v_multi});
+
+    const double c2v_value = double(n) * state.c2v_multi;
+    // Each unit that applies overwrites the one before, so the largest wins.
+    if (c2v_value >= 1e3)
+        out.abbreviation = abbreviated(c2v_value, 1e3, " Kilo Ohms");
+    if (c2v_value >= 1e6)
+        out.abbreviation = abbreviated(c2v_value, 1e6, " Mega Ohms");
+    if (c2v_value >= 1e9)
+        out.abbreviation = abbreviated(c2v_value, 1e9, " Giga Ohms");
+    if (c2v_value > 999)
+        return out;
+    out.abbreviation = abbreviated(c2v_value, 1, " Ohms");
+    return out;
+}
+
+} // namespace vellisk

@@ -1,0 +1,176 @@
+#include "platform/control_builder.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+#include "platform/fonts.h"
+#include "platform/qt_text.h"
+#include "platform/shape.h"
+#include "platform/text_sync.h"
+
+namespace vellisk {
+
+namespace {
+
+QString qtext(std::string_view text) { return from_latin1(text); }
+
+QWidget* make_widget(const ControlRow& row, QWidget* parent)
+{
+    switch (row.kind) {
+    case Kind::Shape: {
+        auto* shape = new Shape(parent);
+        if (row.colour)
+            shape->setBrushColor(to_qcolor(*row.colour));
+        return shape;
+    }
+    case Kind::Label: {
+        auto* label = new QLabel(qtext(row.text), parent);
+        // Labels are opaque: a later one hides what it overlaps.
+        label->setAutoFillBackground(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(row.word_wrap);
+        return label;
+    }
+    case Kind::Edit: {
+        auto* edit = new QLineEdit(qtext(row.text), parent);
+        edit->setReadOnly(row.read_only);
+        return edit;
+    }
+    case Kind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        // Typing never adds an item; the lists hold exactly their table's items.
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        for (const auto& item : row.items)
+            combo->addItem(qtext(item));
+        combo->setEditText(qtext(row.text));
+        return combo;
+    }
+    case Kind::CheckBox: return new QCheckBox(qtext(row.text), parent);
+    case Kind::Button: return new QPushButton(qtext(row.text), parent);
+    case Kind::Image: return new QLabel(parent);
+    case Kind::Bevel: {
+        auto* bevel = new QFrame(parent);
+        bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        return bevel;
+    }
+    case Kind::Timer:
+    case Kind::Panel: break;
+    }
+    return nullptr;
+}
+
+bool is_windowed(Kind kind)
+{
+    return kind == Kind::Edit || kind == Kind::ComboBox || kind == Kind::CheckBox || kind == Kind::Button;
+}
+
+void apply_common(QWidget* widget, const ControlRow& row)
+{
+    if (row.font)
+        widget->setFont(make_font(*row.font));
+    if (row.text_colour) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, to_qcolor(*row.text_colour));
+        widget->setPalette(palette);
+    }
+    if (row.hand_cursor)
+        widget->setCursor(Qt::PointingHandCursor);
+    if (!row.hint.empty())
+        widget->setToolTip(qtext(row.hint));
+    if (row.right_to_left_reading && QLocale::system().textDirection() == Qt::RightToLeft)
+        widget->setLayoutDirection(Qt::RightToLeft);
+    if (row.kind == Kind::Panel && row.colour) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, to_qcolor(*row.colour));
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    }
+
+    const Rect& r = row.place;
+    if (row.kind == Kind::Label && r.width == 0) {
+        widget->move(r.left, r.top);
+        widget->setProperty(auto_size_property, true);
+        widget->adjustSize();
+    } else {
+        widget->setGeometry(r.left, r.top, r.width, r.height);
+    }
+    if (!is_windowed(row.kind))
+        widget->setFocusPolicy(Qt::NoFocus);
+    widget->setVisible(row.visible);
+}
+
+void make_timer(const ControlRow& row, QWidget* parent)
+{
+    auto* timer = new QTimer(parent);
+    timer->setObjectName(qtext(row.name));
+    timer->setInterval(row.interval_ms);
+    timer->start();
+}
+
+} // namespace
+
+void build_controls(QWidget* parent, std::span<const ControlRow> rows,
+                    const std::map<std::string_view, QWidget*>& panels)
+{
+    std::vector<std::pair<int, QWidget*>> tab_chain;
+    std::vector<QWidget*> windowed;
+
+    for (const auto& row : rows) {
+        if (row.kind == Kind::Timer) {
+            make_timer(row, parent);
+            continue;
+        }
+        QWidget* widget = nullptr;
+        if (row.kind == Kind::Panel) {
+            widget = panels.at(row.name);
+            widget->setParent(parent);
+        } else {
+            widget = make_widget(row, parent);
+            widget->setObjectName(qtext(row.name));
+        }
+        apply_common(widget, row);
+        if (is_windowed(row.kind) || row.kind == Kind::Panel)
+            windowed.push_back(widget);
+        if (is_windowed(row.kind) && row.tab_order >= 0)
+            tab_chain.emplace_back(row.tab_order, widget);
+    }
+
+    for (QWidget* widget : windowed)
+        widget->raise();
+
+    std::stable_sort(tab_chain.begin(), tab_chain.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tab_chain.size(); ++i)
+        QWidget::setTabOrder(tab_chain[i - 1].second, tab_chain[i].second);
+}
+
+void apply_overrides(QWidget* panel, std::span<const ControlOverride> overrides)
+{
+    for (const auto& o : overrides) {
+        auto* widget = control<QWidget>(panel, o.name);
+        if (o.width)
+            widget->resize(*o.width, widget->height());
+        if (o.text) {
+            if (auto* edit = qobject_cast<QLineEdit*>(widget))
+                edit->setText(qtext(*o.text));
+            else if (auto* label = qobject_cast<QLabel*>(widget))
+                label->setText(qtext(*o.text));
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                button->setText(qtext(*o.text));
+        }
+        if (o.visible)
+            widget->setVisible(*o.visible);
+    }
+}
+
+} // namespace vellisk

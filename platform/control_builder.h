@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <map>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/control_table.h"
+
+class QWidget;
+
+namespace vellisk {
+
+// Creates the rows' controls as children of `parent`, each with the row's name
+// as its objectName, then stacks and chains them as the table says. Rows of
+// kind Panel place the ready-made panel of that name from `panels`.
+void build_controls(QWidget* parent, std::span<const ControlRow> rows,
+                    const std::map<std::string_view, QWidget*>& panels = {});
+
+void apply_overrides(QWidget* panel, std::span<const ControlOverride> overrides);
+
+// The control a table created, by name; a missing name is a bug in the table.
+template <class T>
+T* control(const QObject* root, std::string_view name)
+{
+    auto* found = root->findChild<T*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    if (!found)
+        throw std::logic_error("no control named " + std::string(name));
+    return found;
+}
+
+} // namespace vellisk

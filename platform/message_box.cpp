@@ -1,0 +1,59 @@
+#include "platform/message_box.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "model/number_text.h"
+#include "platform/qt_text.h"
+#include "platform/window_placement.h"
+
+namespace vellisk {
+
+namespace {
+
+MessageSink& sink()
+{
+    static MessageSink installed;
+    return installed;
+}
+
+QString application_title() { return QGuiApplication::applicationDisplayName(); }
+
+} // namespace
+
+void set_message_sink(MessageSink new_sink) { sink() = std::move(new_sink); }
+
+void report_error(std::string_view message)
+{
+    const std::string text = error_box_text(message);
+    if (sink()) {
+        sink()(BoxKind::Error, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, application_title(), from_latin1(text), QMessageBox::Ok);
+    box.exec();
+}
+
+void show_message(std::string_view text)
+{
+    if (sink()) {
+        sink()(BoxKind::Message, std::string(text));
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, application_title(), from_latin1(text), QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            label->setWordWrap(true);
+            label->setMaximumWidth(screen->availableGeometry().width() / 2);
+        }
+    }
+    centre_on_screen(&box);
+    box.exec();
+}
+
+} // namespace vellisk
