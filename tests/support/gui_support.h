@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QColor>
+#include <QComboBox>
+#include <QImage>
+#include <QWidget>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/separators.h"
+#include "platform/control_builder.h"
+#include "platform/message_box.h"
+#include "platform/qt_text.h"
+
+// Shared by the GUI tests: catching the program's modal boxes instead of
+// blocking on them, pinning separators, and reading what a widget shows.
+namespace vellisk::testing {
+
+struct Box {
+    BoxKind kind;
+    std::string text;
+};
+
+// Collects every box shown while it lives. `on_box` runs where the box's own
+// modal loop would, which lets a test dispatch timer ticks "during" a box.
+class CapturedBoxes {
+public:
+    CapturedBoxes()
+    {
+        set_message_sink([this](BoxKind kind, const std::string& text) {
+            boxes.push_back({kind, text});
+            if (on_box)
+                on_box();
+        });
+    }
+    ~CapturedBoxes() { set_message_sink({}); }
+    CapturedBoxes(const CapturedBoxes&) = delete;
+    CapturedBoxes& operator=(const CapturedBoxes&) = delete;
+
+    std::vector<Box> boxes;
+    std::function<void()> on_box;
+};
+
+class ScopedSeparators {
+public:
+    explicit ScopedSeparators(Separators wanted) : saved_(current_separators()) { set_current_separators(wanted); }
+    ~ScopedSeparators() { set_current_separators(saved_); }
+    ScopedSeparators(const ScopedSeparators&) = delete;
+    ScopedSeparators& operator=(const ScopedSeparators&) = delete;
+
+private:
+    Separators saved_;
+};
+
+// Picks a list's item as a user would with the mouse: the edit text follows.
+inline void pick(QComboBox* list, const QString& item)
+{
+    const int index = list->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        throw std::logic_error("no item " + item.toStdString());
+    list->setCurrentIndex(index);
+    // Picking the item that is already current changes no index; the text still has to read it.
+    if (list->currentText() != item)
+        list->setEditText(item);
+}
+
+// The colour a widget shows at a point of its own, as rendered.
+inline QColor pixel_at(QWidget* widget, QPoint at)
+{
+    return widget->grab().toImage().pixelColor(at);
+}
+
+} // namespace vellisk::testing
