@@ -19,15 +19,15 @@ BandPick band_pick(std::string_view list_text)
 
 namespace {
 
-std::string abbreviated(double value, double divisor, std::string_view unit)
+std::string abbreviated(double value, double divisor, std::string_view unit, Separators separators)
 {
     const double scaled = value / divisor;
-    return decimal_to_text(scaled) + std::string(unit);
+    return decimal_to_text(scaled, separators) + std::string(unit);
 }
 
 } // namespace
 
-DecoderReadout decoder_tick(const DecoderState& state, bool five_band)
+DecoderReadout decoder_tick(const DecoderState& state, bool five_band, Separators separators)
 {
     DecoderReadout out;
     out.temp = int_to_text(state.dig_bnd1);
@@ -39,19 +39,19 @@ DecoderReadout decoder_tick(const DecoderState& state, bool five_band)
         c2v_digits += out.temp3;
     const std::int32_t n = parse_int(c2v_digits);
 
-    out.value = format_text("%1n", {static_cast<long double>(n) * state.c2v_multi});
+    out.value = format_text("%1n", {static_cast<long double>(n) * state.c2v_multi}, separators);
 
     const double c2v_value = double(n) * state.c2v_multi;
     // Each unit that applies overwrites the one before, so the largest wins.
     if (c2v_value >= 1e3)
-        out.abbreviation = abbreviated(c2v_value, 1e3, " Kilo Ohms");
+        out.abbreviation = abbreviated(c2v_value, 1e3, " Kilo Ohms", separators);
     if (c2v_value >= 1e6)
-        out.abbreviation = abbreviated(c2v_value, 1e6, " Mega Ohms");
+        out.abbreviation = abbreviated(c2v_value, 1e6, " Mega Ohms", separators);
     if (c2v_value >= 1e9)
-        out.abbreviation = abbreviated(c2v_value, 1e9, " Giga Ohms");
+        out.abbreviation = abbreviated(c2v_value, 1e9, " Giga Ohms", separators);
     if (c2v_value > 999)
         return out;
-    out.abbreviation = abbreviated(c2v_value, 1, " Ohms");
+    out.abbreviation = abbreviated(c2v_value, 1, " Ohms", separators);
     return out;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/separators.h"
+
 // What the colour-to-value panel records from its lists and computes each tick.
 // No Qt here: the panel reads its controls, asks these rules, and writes back.
 namespace vellisk {
@@ -33,6 +35,7 @@ struct DecoderReadout {
     std::string value;              // ohms, two decimals, grouped
     std::optional<std::string> abbreviation;
 };
-DecoderReadout decoder_tick(const DecoderState& state, bool five_band);
+DecoderReadout decoder_tick(const DecoderState& state, bool five_band,
+                            Separators separators = current_separators());
 
 } // namespace vellisk
