@@ -136,8 +136,8 @@ void build_controls(QWidget* parent, std::span<const ControlRow> rows,
             widget->setParent(parent);
         } else {
             widget = make_widget(row, parent);
-            widget->setObjectName(qtext(row.name));
         }
+        widget->setObjectName(qtext(row.name));
         apply_common(widget, row);
         if (is_windowed(row.kind) || row.kind == Kind::Panel)
             windowed.push_back(widget);

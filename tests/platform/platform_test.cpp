@@ -1,0 +1,118 @@
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "model/number_text.h"
+#include "platform/locale_separators.h"
+#include "platform/shape.h"
+#include "support/gui_support.h"
+
+namespace vellisk {
+namespace {
+
+TEST(LocaleSeparators, ReadAsSingleBytesWithNoBreakSpacesKept)
+{
+    struct Case {
+        QLocale locale;
+        Separators expected;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), {'.', ','}},
+        {QLocale(QLocale::German, QLocale::Germany), {',', '.'}},
+        {QLocale(QLocale::French, QLocale::France), {',', '\xA0'}},
+        // A separator with no single-byte form falls back.
+        {QLocale(QLocale::German, QLocale::Switzerland), {'.', ','}},
+    };
+    for (const Case& c : cases) {
+        const Separators got = separators_of(c.locale);
+        EXPECT_EQ(got.decimal, c.expected.decimal) << c.locale.name().toStdString();
+        EXPECT_EQ(got.thousands, c.expected.thousands) << c.locale.name().toStdString();
+    }
+}
+
+TEST(LocaleSeparators, ReadAgainWhenTheLocaleChanges)
+{
+    testing::ScopedSeparators odd({';', ':'});
+    LocaleSeparatorWatcher watcher;
+    EXPECT_EQ(current_separators(), separators_of(QLocale::system()));
+    set_current_separators({';', ':'});
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    EXPECT_EQ(current_separators(), separators_of(QLocale::system()));
+}
+
+TEST(Guarded, AnEscapingErrorEndsTheHandlerAndShowsOneBox)
+{
+    testing::CapturedBoxes boxes;
+    bool after_throw = false;
+    auto handler = guarded([&] {
+        parse_int("x");
+        after_throw = true;
+    });
+    handler();
+    EXPECT_FALSE(after_throw);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].kind, BoxKind::Error);
+    EXPECT_EQ(boxes.boxes[0].text, "'x' is not a valid integer value.");
+
+    guarded([] { throw std::runtime_error("Already ends with a stop."); })();
+    EXPECT_EQ(boxes.boxes.back().text, "Already ends with a stop.");
+}
+
+TEST(ControlBuilder, StacksWindowedControlsOverDrawnOnesAndChainsTabOrder)
+{
+    QWidget parent;
+    const ControlRow rows[] = {
+        {.name = "second", .kind = Kind::Button, .place = {0, 0, 50, 20}, .text = "B", .tab_order = 1},
+        {.name = "first", .kind = Kind::Edit, .place = {0, 30, 50, 20}, .tab_order = 0},
+        {.name = "cover", .kind = Kind::Shape, .place = {0, 0, 100, 100}, .colour = clRed},
+        {.name = "caption", .kind = Kind::Label, .place = {10, 60, 0, 0}, .text = "Auto", .visible = false},
+    };
+    build_controls(&parent, rows);
+
+    auto* button = control<QPushButton>(&parent, "second");
+    auto* edit = control<QLineEdit>(&parent, "first");
+    auto* shape = control<Shape>(&parent, "cover");
+    auto* label = control<QLabel>(&parent, "caption");
+    // Later siblings lie on top: the shape was made last but the controls rise above it.
+    const QObjectList order = parent.children();
+    EXPECT_GT(order.indexOf(button), order.indexOf(shape));
+    EXPECT_GT(order.indexOf(edit), order.indexOf(shape));
+    QWidget* next = edit->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus)
+        next = next->nextInFocusChain();
+    EXPECT_EQ(next, button);
+    EXPECT_EQ(shape->brushColor(), QColor(255, 0, 0));
+    EXPECT_EQ(shape->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(label->isHidden());
+    EXPECT_EQ(label->pos(), QPoint(10, 60));
+    EXPECT_GT(label->width(), 0);
+
+    const ControlOverride overrides[] = {{.name = "first", .width = 79, .text = "0"}, {.name = "caption", .visible = true}};
+    apply_overrides(&parent, overrides);
+    EXPECT_EQ(edit->width(), 79);
+    EXPECT_EQ(edit->text(), "0");
+    EXPECT_FALSE(label->isHidden());
+}
+
+TEST(ShapeWidget, FillsInsideAOnePixelBlackOutline)
+{
+    Shape shape;
+    shape.resize(20, 10);
+    shape.setBrushColor(QColor(0, 255, 0));
+    const QImage image = shape.grab().toImage();
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(19, 9), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(0, 255, 0));
+    EXPECT_EQ(image.pixelColor(10, 5), QColor(0, 255, 0));
+
+    Shape line;
+    line.resize(1, 30);
+    EXPECT_EQ(line.grab().toImage().pixelColor(0, 15), QColor(Qt::black));
+}
+
+} // namespace
+} // namespace vellisk
