@@ -104,6 +104,11 @@ void apply_common(QWidget* widget, const ControlRow& row)
     } else {
         widget->setGeometry(r.left, r.top, r.width, r.height);
     }
+    if (row.word_wrap && widget->hasHeightForWidth()) {
+        // Our stand-in fonts are not the designed ones: let a wrapped text grow
+        // downwards rather than lose its last line.
+        widget->resize(r.width, std::max(r.height, widget->heightForWidth(r.width)));
+    }
     if (!is_windowed(row.kind))
         widget->setFocusPolicy(Qt::NoFocus);
     widget->setVisible(row.visible);
