@@ -1,14 +1,101 @@
 #include "about/about_window.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <filesystem>
+
+#include "about/about_layout.h"
+#include "about/buildinf.h"
+#include "platform/control_builder.h"
+#include "platform/fonts.h"
+#include "platform/message_box.h"
+#include "platform/qt_text.h"
+#include "platform/website.h"
+#include "platform/window_placement.h"
+#include "resources/pictures.h"
+
 namespace vellisk {
 
-TfrmAbout::TfrmAbout(QWidget* parent) : QWidget(parent, Qt::Dialog)
+namespace {
+
+std::filesystem::path program_file()
+{
+    return std::filesystem::path(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+}
+
+} // namespace
+
+TfrmAbout::TfrmAbout(QWidget* parent)
+    // A title and nothing else on the title bar: Close is the way out.
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Vellisk"));
-    setFixedSize(463, 306);
+    setWindowIcon(main_icon());
+    setFont(make_font(ms_sans_serif));
+    setFixedSize(about_client_width, about_client_height);
     // The About window never keeps the program running on its own.
     setAttribute(Qt::WA_QuitOnClose, false);
+
+    build_controls(this, about_rows());
+
+    Image1 = control<QLabel>(this, "Image1");
+    Image2 = control<QLabel>(this, "Image2");
+    lblVers = control<QLabel>(this, "lblVers");
+    Label5 = control<QLabel>(this, "Label5");
+    Button1 = control<QPushButton>(this, "Button1");
+    Edit1 = control<QLineEdit>(this, "Edit1");
+
+    // Pictures sit at the top-left of their area, the icon at its own size.
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(QPixmap::fromImage(main_icon_image()));
+    const QImage portrait = portrait_image();
+    const PictureSize fit = proportional_size({portrait.width(), portrait.height()},
+                                              {Image2->width(), Image2->height()});
+    Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image2->setPixmap(QPixmap::fromImage(
+        portrait.scaled(fit.width, fit.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+
+    Button1->setFocus();
+    connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
+    Label5->installEventFilter(this);
+
+    guarded([this] { FormCreate(); })();
+}
+
+void TfrmAbout::FormCreate()
+{
+    // Read once: the program file does not change while it runs.
+    const auto text = version_text(program_file());
+    lblVers->setText(QStringLiteral("Version: ") + (text ? from_latin1(*text) : QStringLiteral("unknown")));
+}
+
+void TfrmAbout::Button1Click() { close(); }
+
+void TfrmAbout::Label5Click() { open_website(); }
+
+void TfrmAbout::setVisible(bool visible)
+{
+    // Centred the first time; after that wherever the user left it.
+    if (visible && !placed_) {
+        centre_on_screen(this);
+        placed_ = true;
+    }
+    QWidget::setVisible(visible);
+}
+
+bool TfrmAbout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label5 && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && Label5->rect().contains(mouse->position().toPoint()))
+            guarded([this] { Label5Click(); })();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace vellisk

@@ -2,14 +2,39 @@
 
 #include <QWidget>
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 namespace vellisk {
 
-// The About window. A plain placeholder until its content lands.
+// The About window: title, version read from the program file, icon, portrait,
+// two notes, the website link and address, and Close. Created hidden at
+// start-up and shown modelessly; Close only hides it.
 class TfrmAbout : public QWidget {
     Q_OBJECT
 
 public:
     explicit TfrmAbout(QWidget* parent = nullptr);
+
+    void setVisible(bool visible) override;
+
+public slots:
+    void Button1Click();
+    void Label5Click();
+    void FormCreate();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* Image1;
+    QLabel* Image2;
+    QLabel* lblVers;
+    QLabel* Label5;
+    QPushButton* Button1;
+    QLineEdit* Edit1;
+    bool placed_ = false;
 };
 
 } // namespace vellisk

@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/locale_separators.h"
 #include "platform/window_placement.h"
+#include "resources/pictures.h"
 
 int main(int argc, char* argv[])
 {
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     // The title names the program on the taskbar and captions its error boxes.
     QApplication::setApplicationDisplayName(QStringLiteral("Vellisk"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setWindowIcon(vellisk::main_icon());
     vellisk::install_font_substitutes();
     vellisk::LocaleSeparatorWatcher separators;
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+
+#include "platform/control_table.h"
+
+namespace vellisk {
+
+// The About window's controls, in stacking order: a later label covers what it
+// overlaps, and the button and the edit box lie above everything drawn.
+std::span<const ControlRow> about_rows();
+
+inline constexpr int about_client_width = 463;
+inline constexpr int about_client_height = 306;
+
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(const PictureSize&, const PictureSize&) = default;
+};
+
+// The size a picture is drawn at in an area that keeps its proportions: one
+// that does not fit is scaled down by the one factor that makes it just fit,
+// each side truncated to whole pixels; one that fits keeps its own size.
+PictureSize proportional_size(PictureSize picture, PictureSize area);
+
+} // namespace vellisk

@@ -1,0 +1,11 @@
+#include "resources/pictures.h"
+
+#include "resources/mainicon.xpm"
+
+namespace vellisk {
+
+QImage main_icon_image() { return QImage(mainicon_xpm); }
+
+QIcon main_icon() { return QIcon(QPixmap::fromImage(main_icon_image())); }
+
+} // namespace vellisk
