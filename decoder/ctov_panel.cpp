@@ -58,6 +58,8 @@ TCtoV::TCtoV(QWidget* parent) : QWidget(parent)
     connect(tmr_c2v_calc, &QTimer::timeout, this, guarded([this] { tmr_c2v_calcTimer(); }));
 }
 
+TCtoV::~TCtoV() { disconnect_controls(this); }
+
 void TCtoV::paint_from_swatch(Shape* band, int colour_row)
 {
     // The legend swatch is the one source of a band's display colour.

@@ -21,6 +21,7 @@ class TCtoV : public QWidget {
 
 public:
     explicit TCtoV(QWidget* parent = nullptr);
+    ~TCtoV() override;
 
     const DecoderState& state() const { return state_; }
 

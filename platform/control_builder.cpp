@@ -159,6 +159,12 @@ void build_controls(QWidget* parent, std::span<const ControlRow> rows,
         QWidget::setTabOrder(tab_chain[i - 1].second, tab_chain[i].second);
 }
 
+void disconnect_controls(QObject* panel)
+{
+    for (QObject* child : panel->findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, panel, nullptr);
+}
+
 void apply_overrides(QWidget* panel, std::span<const ControlOverride> overrides)
 {
     for (const auto& o : overrides) {

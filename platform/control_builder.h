@@ -21,6 +21,11 @@ void build_controls(QWidget* parent, std::span<const ControlRow> rows,
 
 void apply_overrides(QWidget* panel, std::span<const ControlOverride> overrides);
 
+// Qt deletes a panel's controls only after the panel's own destructor has run,
+// and a control may still signal while it goes (a list clearing its text). A
+// panel's destructor calls this so no handler runs on a half-destroyed panel.
+void disconnect_controls(QObject* panel);
+
 // The control a table created, by name; a missing name is a bug in the table.
 template <class T>
 T* control(const QObject* root, std::string_view name)

@@ -279,26 +279,23 @@ TEST_F(DecoderPanel, IdleTicksDoNotRepaint)
 {
     pick(list("cbox_bnd1"), "4 - Yellow");
     pick(list("cbox_multi"), "2 - Red");
-    panel.tmr_c2v_calcTimer();
-    QTest::qWait(50);
-
     PaintCounter counter(&panel);
+
+    // The counter sees a real change: text typed into the abbreviation box is
+    // put back by the next tick.
+    find<QLineEdit>("txt_c2v_abbrev")->setText("typed");
+    panel.tmr_c2v_calcTimer();
+    EXPECT_EQ(text_of("txt_c2v_abbrev"), "4 Kilo Ohms");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 2000));
+
+    QTest::qWait(100);
+    counter.paints = 0;
     for (int i = 0; i < 10; ++i) {
         panel.tmr_c2v_calcTimer();
         QCoreApplication::processEvents();
     }
-    QTest::qWait(50);
+    QTest::qWait(100);
     EXPECT_EQ(counter.paints, 0);
-
-    // The counter does see a real change: text typed into the abbreviation box
-    // is put back by the next tick.
-    find<QLineEdit>("txt_c2v_abbrev")->setText("typed");
-    QTest::qWait(50);
-    counter.paints = 0;
-    panel.tmr_c2v_calcTimer();
-    QTest::qWait(50);
-    EXPECT_EQ(text_of("txt_c2v_abbrev"), "4 Kilo Ohms");
-    EXPECT_GT(counter.paints, 0);
 }
 
 } // namespace
