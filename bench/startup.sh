@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Measures Vellisk against a bare Qt window with the same menu bar, side by side
+# in one run under Xvfb, and prints the figures and their ratios:
+#   - start-up: from exec to the main window being mapped (median of N runs)
+#   - peak resident memory (VmHWM) once the window is up
+#   - CPU time over an idle period, against the bare window running two timers
+#     of 150 and 222 ms that write unchanged texts
+#   bash bench/startup.sh [runs] [idle-seconds]
+set -euo pipefail
+
+runs=${1:-9}
+idle=${2:-30}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-bench"
+
+bash "$root/scripts/install-packages.sh" g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev \
+    libbenchmark-dev fonts-liberation xvfb xauth xdotool
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLISK_BENCH=ON -DVELLISK_TESTS=OFF >/dev/null
+cmake --build "$build" --target vellisk bare_window >/dev/null
+
+vellisk="$build/app/vellisk"
+bare="$build/bench/bare_window"
+
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=$display QT_QPA_PLATFORM=xcb
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+now_ns() { date +%s%N; }
+
+# Starts a program and waits until a window of the given title is mapped;
+# prints "<milliseconds> <pid>".
+start_and_wait() {
+    local title=$1
+    shift
+    local t0 pid
+    t0=$(now_ns)
+    "$@" >/dev/null 2>&1 &
+    pid=$!
+    until xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do :; done
+    echo "$((($(now_ns) - t0) / 1000000)) $pid"
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+peak_kb() { awk '/VmHWM/ {print $2}' "/proc/$1/status"; }
+# Nanoseconds on a CPU, all threads: clock ticks are far too coarse for an idle program.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{s += $1} END {printf "%d", s}'; }
+
+v_times=() b_times=() v_mem=() b_mem=()
+for _ in $(seq "$runs"); do
+    read -r ms pid < <(start_and_wait Vellisk "$vellisk")
+    v_times+=("$ms"); sleep 0.5; v_mem+=("$(peak_kb "$pid")"); kill "$pid"; wait "$pid" 2>/dev/null || true
+    read -r ms pid < <(start_and_wait Bare "$bare")
+    b_times+=("$ms"); sleep 0.5; b_mem+=("$(peak_kb "$pid")"); kill "$pid"; wait "$pid" 2>/dev/null || true
+done
+
+read -r _ vpid < <(start_and_wait Vellisk "$vellisk"); pids+=("$vpid")
+read -r _ bpid < <(start_and_wait Bare "$bare" --timers); pids+=("$bpid")
+sleep 2
+v0=$(cpu_ns "$vpid"); b0=$(cpu_ns "$bpid")
+sleep "$idle"
+v1=$(cpu_ns "$vpid"); b1=$(cpu_ns "$bpid")
+
+vt=$(printf '%s\n' "${v_times[@]}" | median); bt=$(printf '%s\n' "${b_times[@]}" | median)
+vm=$(printf '%s\n' "${v_mem[@]}" | median); bm=$(printf '%s\n' "${b_mem[@]}" | median)
+awk -v vt="$vt" -v bt="$bt" -v vm="$vm" -v bm="$bm" -v vc=$((v1 - v0)) -v bc=$((b1 - b0)) \
+    -v idle="$idle" -v runs="$runs" 'BEGIN {
+    printf "start-up to mapped window, median of %d: Vellisk %d ms, bare %d ms, ratio %.2f\n", runs, vt, bt, vt / bt
+    printf "peak resident memory, median: Vellisk %.1f MB, bare %.1f MB, difference %+.1f MB\n", vm / 1024, bm / 1024, (vm - bm) / 1024
+    printf "CPU over %d idle seconds: Vellisk %.1f ms, bare with two timers %.1f ms, ratio %.2f\n", idle, vc / 1e6, bc / 1e6, vc / bc
+}'

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs each for a bounded time from its
+# seed corpus. A finding fails the run and is left as crash-* in the build
+# folder, ready to become a seed and a regression test.
+#   bash tests/fuzz/run.sh [seconds-per-target]
+set -euo pipefail
+
+seconds=${1:-60}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build="$root/build-fuzz"
+
+bash "$root/scripts/install-packages.sh" clang libclang-rt-14-dev
+CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVELLISK_FUZZ=ON -DVELLISK_TESTS=OFF >/dev/null
+targets=(parse_int parse_decimal decimal_to_text encoder_tick nearest_value)
+cmake --build "$build" --target "${targets[@]/#/fuzz_}"
+
+cd "$build"
+for target in "${targets[@]}"; do
+    # New inputs go to a scratch folder; the committed seeds stay as they are.
+    scratch=$(mktemp -d)
+    echo "fuzz_$target: ${seconds}s"
+    "./tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
+        "$scratch" "$root/tests/fuzz/corpus/$target" 2>&1 | tail -n 3
+    rm -rf "$scratch"
+done
