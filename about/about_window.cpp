@@ -60,7 +60,6 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     Image2->setPixmap(QPixmap::fromImage(
         portrait.scaled(fit.width, fit.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 
-    Button1->setFocus();
     connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
     Label5->installEventFilter(this);
 

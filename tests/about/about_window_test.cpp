@@ -1,0 +1,253 @@
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "about/about_layout.h"
+#include "about/about_window.h"
+#include "platform/shape.h"
+#include "platform/website.h"
+#include "resources/pictures.h"
+#include "support/gui_support.h"
+
+namespace vellisk {
+namespace {
+
+class AboutWindow : public ::testing::Test {
+protected:
+    template <class T = QWidget>
+    T* at(std::string_view name)
+    {
+        return control<T>(&about, name);
+    }
+
+    TfrmAbout about;
+};
+
+TEST_F(AboutWindow, ControlsSitAsDesigned)
+{
+    enum Class { Label, Image, Shape_, Bevel, Button, Edit };
+    const struct {
+        const char* name;
+        Class kind;
+        QRect place;
+        int font_pixels = 11;
+        bool bold = false;
+        bool underline = false;
+    } designed[] = {
+        {"Bevel1", Bevel, {8, 8, 449, 241}},
+        {"Image1", Image, {16, 24, 33, 33}},
+        {"Label1", Label, {56, 16, 385, 33}, 24, true},
+        {"lblVers", Label, {56, 48, 393, 27}, 19, true, true},
+        {"Label3", Label, {160, 88, 252, 26}},
+        {"Label4", Label, {160, 136, 263, 39}},
+        {"Label5", Label, {160, 200, 213, 13}, 11, false, true},
+        {"Shape1", Shape_, {192, 256, 1, 41}},
+        {"Shape2", Shape_, {192, 256, 105, 1}},
+        {"Shape3", Shape_, {192, 296, 105, 1}},
+        {"Shape4", Shape_, {296, 256, 1, 41}},
+        {"lbl_RVer", Label, {168, 192, 3, 13}},
+        {"Image2", Image, {24, 72, 137, 169}},
+        {"Label2", Label, {288, 64, 153, 17}, 19, true, true},
+        {"Button1", Button, {200, 264, 89, 25}},
+        {"Edit1", Edit, {160, 216, 177, 21}},
+    };
+    for (const auto& d : designed) {
+        SCOPED_TRACE(d.name);
+        QWidget* w = at(d.name);
+        EXPECT_EQ(w->parent(), &about);
+        EXPECT_EQ(w->geometry(), d.place);
+        switch (d.kind) {
+        case Label:
+        case Image: EXPECT_TRUE(qobject_cast<QLabel*>(w)); break;
+        case Shape_: EXPECT_TRUE(qobject_cast<Shape*>(w)); break;
+        case Bevel: EXPECT_TRUE(qobject_cast<QFrame*>(w)); break;
+        case Button: EXPECT_TRUE(qobject_cast<QPushButton*>(w)); break;
+        case Edit: EXPECT_TRUE(qobject_cast<QLineEdit*>(w)); break;
+        }
+        if (d.kind == Label) {
+            EXPECT_EQ(w->font().pixelSize(), d.font_pixels);
+            EXPECT_EQ(w->font().bold(), d.bold);
+            EXPECT_EQ(w->font().underline(), d.underline);
+        }
+    }
+    EXPECT_EQ(at<QLabel>("Label1")->text(), "Vellisk");
+    EXPECT_EQ(at<QLabel>("lbl_RVer")->text(), "");
+    EXPECT_EQ(at<QPushButton>("Button1")->text(), "Close");
+    EXPECT_EQ(at<QLabel>("lblVers")->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
+    EXPECT_EQ(at<QLabel>("Label2")->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
+    EXPECT_EQ(at<QLabel>("Label5")->palette().color(QPalette::WindowText), QColor(0, 0, 0xFF));
+    EXPECT_EQ(at("Label5")->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_FALSE(at<QLineEdit>("Edit1")->isReadOnly());
+    EXPECT_EQ(at<QLineEdit>("Edit1")->text(), QString::fromLatin1(website_address()));
+}
+
+TEST_F(AboutWindow, IsAFixedWindowWithATitleAndNoTitleBarButtons)
+{
+    EXPECT_EQ(about.windowTitle(), "About Vellisk");
+    EXPECT_TRUE(about.isWindow());
+    EXPECT_EQ(about.minimumSize(), QSize(463, 306));
+    EXPECT_EQ(about.maximumSize(), QSize(463, 306));
+    const Qt::WindowFlags flags = about.windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                  Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+        EXPECT_FALSE(flags & button) << button;
+    EXPECT_FALSE(about.testAttribute(Qt::WA_QuitOnClose));
+    EXPECT_EQ(about.windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32),
+              main_icon_image().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(AboutWindow, LaterControlsCoverEarlierOnes)
+{
+    const struct {
+        QPoint point;
+        const char* on_top;
+    } cases[] = {
+        {{430, 70}, "Label2"},   // the lower right of lblVers
+        {{169, 202}, "lbl_RVer"}, // near the top left of Label5
+        {{160, 100}, "Image2"},  // its last column overlaps Label3
+        {{60, 40}, "Label1"},    // inside the bevel
+        {{244, 276}, "Button1"},
+        {{248, 226}, "Edit1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(about.childAt(c.point), at(c.on_top)) << c.on_top;
+}
+
+TEST_F(AboutWindow, ShowsTheVersionOfItsOwnProgramFile)
+{
+    EXPECT_EQ(at<QLabel>("lblVers")->text(), "Version: 1.8.1, Build 94");
+}
+
+TEST_F(AboutWindow, CentredFirstThenWhereItWasLeftAndClosingOnlyHides)
+{
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    const QRect screen = about.screen()->availableGeometry();
+    EXPECT_LE((about.geometry().center() - screen.center()).manhattanLength(), 2);
+    EXPECT_EQ(about.focusWidget(), at("Button1"));
+
+    about.move(about.pos() + QPoint(-37, 21));
+    const QPoint left_at = about.pos();
+    const QString version = at<QLabel>("lblVers")->text();
+    QTest::mouseClick(at("Button1"), Qt::LeftButton);
+    EXPECT_TRUE(about.isHidden());
+
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    EXPECT_EQ(about.pos(), left_at);
+    EXPECT_EQ(at<QLabel>("lblVers")->text(), version);
+    about.hide();
+}
+
+// Stands in for the desktop's browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+TEST_F(AboutWindow, LinkOpensTheWebsiteOnAClick)
+{
+    testing::CapturedBoxes boxes;
+    UrlCatcher catcher;
+    const QUrl website(QString::fromLatin1(website_address()));
+    QDesktopServices::setUrlHandler(website.scheme(), &catcher, "open");
+    auto* link = at("Label5");
+    QTest::mousePress(link, Qt::LeftButton);
+    QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(link->width() + 20, 5)); // let go elsewhere: no click
+    QTest::mouseClick(link, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(website.scheme());
+    EXPECT_EQ(catcher.opened, QList<QUrl>{website});
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(AboutWindow, PicturesSitUnscaledOrScaledDownAtTheTopLeft)
+{
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    const QColor background = about.palette().color(QPalette::Window);
+
+    const QImage icon = at("Image1")->grab().toImage();
+    EXPECT_EQ(icon.pixelColor(0, 0), QColor(Qt::yellow));
+    EXPECT_EQ(icon.pixelColor(31, 31), QColor(Qt::yellow));
+    EXPECT_EQ(icon.pixelColor(32, 32), background);
+
+    // 150 x 204 scaled by one factor into 137 x 169 is 124 x 169.
+    const QImage portrait = at("Image2")->grab().toImage();
+    EXPECT_NE(portrait.pixelColor(0, 0), background);
+    EXPECT_NE(portrait.pixelColor(123, 168), background);
+    for (int x = 124; x < 137; ++x)
+        EXPECT_EQ(portrait.pixelColor(x, 84), background) << x;
+    about.hide();
+}
+
+TEST(ProportionalSize, ScalesDownByOneFactorAndTruncates)
+{
+    const struct {
+        PictureSize picture, area, drawn;
+    } cases[] = {
+        {{150, 204}, {137, 169}, {124, 169}}, // the portrait: height limits
+        {{300, 100}, {137, 169}, {137, 45}},  // width limits, 45.67 truncated
+        {{32, 32}, {33, 33}, {32, 32}},       // fits: never enlarged
+        {{137, 169}, {137, 169}, {137, 169}},
+        {{138, 10}, {137, 169}, {137, 9}},
+        {{0, 10}, {137, 169}, {0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(proportional_size(c.picture, c.area), c.drawn)
+            << c.picture.width << "x" << c.picture.height << " in " << c.area.width << "x" << c.area.height;
+}
+
+TEST(Pictures, IconIsTheResistorOverOmegaInSixteenColours)
+{
+    const QImage icon = main_icon_image();
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    QSet<QRgb> colours;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            colours.insert(icon.pixel(x, y));
+    EXPECT_LE(colours.size(), 16);
+    for (QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
+        EXPECT_EQ(icon.pixelColor(corner), QColor(Qt::yellow));
+
+    // Across the body, left to right: the four bands in their order.
+    QList<QColor> bands;
+    for (int x = 0; x < 32; ++x) {
+        const QColor c = icon.pixelColor(x, 10);
+        for (QColor band : {QColor(0x80, 0, 0), QColor(0xFF, 0, 0), QColor(0, 0x80, 0), QColor(0x80, 0x80, 0)})
+            if (c == band && (bands.isEmpty() || bands.back() != c))
+                bands.append(c);
+    }
+    EXPECT_EQ(bands, (QList<QColor>{QColor(0x80, 0, 0), QColor(0xFF, 0, 0), QColor(0, 0x80, 0), QColor(0x80, 0x80, 0)}));
+
+    // Below the resistor, the omega: black on yellow.
+    int black_below = 0;
+    for (int y = 19; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            black_below += icon.pixelColor(x, y) == QColor(Qt::black);
+    EXPECT_GT(black_below, 40);
+}
+
+TEST(Pictures, PortraitIs150By204InTwentyFourBitColour)
+{
+    const QImage portrait = portrait_image();
+    EXPECT_EQ(portrait.size(), QSize(150, 204));
+    EXPECT_EQ(portrait.depth(), 24);
+}
+
+} // namespace
+} // namespace vellisk
+
+#include "about_window_test.moc"
