@@ -82,8 +82,15 @@ void TVtoC::apply(const TickEffect& effect)
         write_text(texts_[std::size_t(text->control)], text->text);
     else if (const auto* paint = std::get_if<PaintBand>(&effect))
         bands_[std::size_t(paint->band)]->setBrushColor(to_qcolor(paint->colour));
-    else if (const auto* message = std::get_if<ShowMessage>(&effect))
-        show_message(message->text); // ticks run on inside; the box is empty by now
+    else if (const auto* message = std::get_if<ShowMessage>(&effect)) {
+        // Qt holds a timer back while its own handler runs, and this box is
+        // shown from the tick. Restarting the timer lets the ticks go on
+        // while the box is up, so the panel blanks behind it at once; they
+        // find the value box already empty and raise no second box.
+        if (VtoC_tmr->isActive())
+            VtoC_tmr->start();
+        show_message(message->text);
+    }
 }
 
 void TVtoC::VtoC_tmrTimer()

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,12 @@
 #include "model/colour_table.h"
 #include "platform/shape.h"
 #include "support/gui_support.h"
+
+// Readable failures: QColor is found by argument lookup in the global namespace.
+void PrintTo(const QColor& colour, std::ostream* out)
+{
+    *out << colour.name().toStdString();
+}
 
 namespace vellisk {
 namespace {
@@ -184,6 +192,30 @@ TEST_F(EncoderPanel, ATooLargeValueBringsUpOneMessageThoughTicksRunWhileItShows)
         EXPECT_EQ(band("Sp4Bnd4"), colour_of(gold_row));
         EXPECT_EQ(band("Sp5Bnd5"), colour_of(gold_row));
     }
+}
+
+// The same with the panel's own timer, which Qt would hold back while the tick
+// that shows the box is still running. A zero interval fires at every pass of
+// the event loop, so no test time is spent waiting.
+TEST_F(EncoderPanel, TheTimersOwnTicksGoOnWhileTheMessageShows)
+{
+    enter("4700");
+    auto* timer = find<QTimer>("VtoC_tmr");
+    timer->start(0);
+    CapturedBoxes boxes;
+    std::vector<QColor> behind_the_box;
+    boxes.on_box = [&] {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        behind_the_box = bands(four_band);
+    };
+    type("1e10");
+    for (int i = 0; i < 20 && boxes.boxes.empty(); ++i)
+        QCoreApplication::processEvents();
+    timer->stop();
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(behind_the_box, colours_of({body, body, body}));
+    expect_blank();
 }
 
 TEST_F(EncoderPanel, AnEmptyBoxBlanksTheBandsButKeepsToleranceAndDigitLabels)
