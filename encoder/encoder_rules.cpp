@@ -24,12 +24,12 @@ TColor entry(const VtocColours& colours, std::size_t index)
 
 void paint(std::vector<TickEffect>& effects, EncoderBand band, TColor colour)
 {
-    effects.push_back(PaintBand{band, colour});
+    effects.emplace_back(std::in_place_type<PaintBand>, band, colour);
 }
 
 void write(std::vector<TickEffect>& effects, EncoderText control, std::string text)
 {
-    effects.push_back(WriteText{control, std::move(text)});
+    effects.emplace_back(std::in_place_type<WriteText>, control, std::move(text));
 }
 
 // Nothing to show: the bands vanish into the body. Tolerance bands, digit
@@ -53,7 +53,7 @@ void digit_band(std::vector<TickEffect>& effects, const VtocColours& colours, st
     digit = copy_text(value_text, position, 1);
     write(effects, label, digit);
     if (digit.empty())
-        digit = "0";
+        digit.assign(1, '0');
     const std::int32_t d = parse_int(digit);
     for (EncoderBand band : bands)
         paint(effects, band, entry(colours, std::size_t(d)));
@@ -164,7 +164,7 @@ std::vector<TickEffect> encoder_tick(EncoderState& state, const VtocColours& swa
             // Emptied before the message: the ticks that run while it shows
             // find nothing to complain about, so it comes up once.
             write(effects, EncoderText::VtoC_txt, "");
-            effects.push_back(ShowMessage{std::string(too_large_message)});
+            effects.emplace_back(std::in_place_type<ShowMessage>, std::string(too_large_message));
             blank(effects, colours);
             return effects;
         }

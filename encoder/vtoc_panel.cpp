@@ -76,6 +76,8 @@ TVtoC::TVtoC(QWidget* parent) : QWidget(parent)
             guarded([this](bool) { Button2Click(); }));
 }
 
+TVtoC::~TVtoC() { disconnect_controls(this); }
+
 void TVtoC::apply(const TickEffect& effect)
 {
     if (const auto* text = std::get_if<WriteText>(&effect))

@@ -23,6 +23,7 @@ class TVtoC : public QWidget {
 
 public:
     explicit TVtoC(QWidget* parent = nullptr);
+    ~TVtoC() override;
 
     const EncoderState& state() const { return state_; }
 

@@ -60,16 +60,36 @@ struct Expansion {
     long exponent = 0;
 };
 
+// Whole numbers below 10^18 are their own expansion; no need to go through
+// a floating-point formatter, the costliest step of every tick.
+bool expand_whole(long double magnitude, Expansion& e)
+{
+    if (!(magnitude < 1e18L) || magnitude != std::trunc(magnitude))
+        return false;
+    char buf[24];
+    const auto result = std::to_chars(buf, buf + sizeof buf, static_cast<std::uint64_t>(magnitude));
+    e.digits.assign(buf, result.ptr);
+    e.exponent = static_cast<long>(e.digits.size()) - 1;
+    e.digits.resize(18, '0');
+    return true;
+}
+
 Expansion expand18(long double magnitude)
 {
+    Expansion e;
+    if (expand_whole(magnitude, e))
+        return e;
+
     // to_chars ignores the C locale, unlike printf, whose decimal point might
-    // be a comma or even several bytes.
+    // be a comma or even several bytes. A value that a double holds exactly
+    // has the same expansion either way, and the double formatter is faster.
     char buf[64];
-    const auto result = std::to_chars(buf, buf + sizeof buf, magnitude,
-                                      std::chars_format::scientific, 17);
+    const double as_double = static_cast<double>(magnitude);
+    const auto result = static_cast<long double>(as_double) == magnitude
+                            ? std::to_chars(buf, buf + sizeof buf, as_double, std::chars_format::scientific, 17)
+                            : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 17);
     const std::string_view text(buf, static_cast<std::size_t>(result.ptr - buf));
 
-    Expansion e;
     const auto e_pos = text.find('e');
     for (char c : text.substr(0, e_pos))
         if (is_digit(c))
