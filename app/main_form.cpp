@@ -87,10 +87,7 @@ TMainForm::TMainForm(QWidget* parent)
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(client_width, client_height);
-    QPalette pale = client->palette();
-    pale.setColor(QPalette::Window, to_qcolor(panel_background));
-    client->setPalette(pale);
-    client->setAutoFillBackground(true);
+    set_background(client, panel_background);
     setCentralWidget(client);
 
     CtoV = new TCtoV;

@@ -20,10 +20,7 @@ TCtoV::TCtoV(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TCtoV"));
     resize(559, 401);
-    QPalette own = palette();
-    own.setColor(QPalette::Window, to_qcolor(panel_background));
-    setPalette(own);
-    setAutoFillBackground(true);
+    set_background(this, panel_background);
 
     build_controls(this, ctov_rows());
 

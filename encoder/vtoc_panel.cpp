@@ -34,10 +34,7 @@ TVtoC::TVtoC(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TVtoC"));
     resize(553, 378);
-    QPalette own = palette();
-    own.setColor(QPalette::Window, to_qcolor(panel_background));
-    setPalette(own);
-    setAutoFillBackground(true);
+    set_background(this, panel_background);
 
     build_controls(this, vtoc_rows());
 

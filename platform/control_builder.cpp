@@ -89,12 +89,8 @@ void apply_common(QWidget* widget, const ControlRow& row)
         widget->setToolTip(qtext(row.hint));
     if (row.right_to_left_reading && QLocale::system().textDirection() == Qt::RightToLeft)
         widget->setLayoutDirection(Qt::RightToLeft);
-    if (row.kind == Kind::Panel && row.colour) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window, to_qcolor(*row.colour));
-        widget->setPalette(palette);
-        widget->setAutoFillBackground(true);
-    }
+    if (row.kind == Kind::Panel && row.colour)
+        set_background(widget, *row.colour);
 
     const Rect& r = row.place;
     if (row.kind == Kind::Label && r.width == 0) {
@@ -157,6 +153,14 @@ void build_controls(QWidget* parent, std::span<const ControlRow> rows,
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tab_chain.size(); ++i)
         QWidget::setTabOrder(tab_chain[i - 1].second, tab_chain[i].second);
+}
+
+void set_background(QWidget* widget, TColor colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, to_qcolor(colour));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }
 
 void disconnect_controls(QObject* panel)

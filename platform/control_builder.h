@@ -19,6 +19,9 @@ namespace vellisk {
 void build_controls(QWidget* parent, std::span<const ControlRow> rows,
                     const std::map<std::string_view, QWidget*>& panels = {});
 
+// Fills a window or panel with its own background colour rather than the parent's.
+void set_background(QWidget* widget, TColor colour);
+
 void apply_overrides(QWidget* panel, std::span<const ControlOverride> overrides);
 
 // Qt deletes a panel's controls only after the panel's own destructor has run,

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up Vellisk on a Debian 12 machine from nothing, then runs it or tests it.
 #   bash scripts/setup.sh run    install what is missing, build, start Vellisk
-#   bash scripts/setup.sh test   install what is missing, build, run every test
+#   bash scripts/setup.sh test   install what is missing, build, run every test: the
+#                                suite, the suite again under AddressSanitizer and
+#                                UndefinedBehaviorSanitizer, and each fuzzer for a while
 set -euo pipefail
 
 mode=${1:-run}
@@ -14,6 +16,9 @@ packages=(
     libgtest-dev libgmock-dev
     fonts-liberation fonts-dejavu-core
 )
+if [ "$mode" = test ]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
 
 bash "$root/scripts/install-packages.sh" "${packages[@]}"
 
@@ -25,8 +30,14 @@ run)
     exec "$build/app/vellisk"
     ;;
 test)
-    cd "$build"
-    ctest --output-on-failure -j "$(nproc)"
+    (cd "$build" && ctest --output-on-failure -j "$(nproc)")
+
+    bash "$root/tests/fuzz/run.sh" "${VELLISK_FUZZ_SECONDS:-30}"
+
+    sanitized="$root/build-sanitize"
+    cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLISK_SANITIZE=ON
+    cmake --build "$sanitized"
+    (cd "$sanitized" && ctest --output-on-failure -j "$(nproc)")
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -16,6 +16,7 @@
 #include "platform/website.h"
 #include "resources/pictures.h"
 #include "support/gui_support.h"
+#include "support/website_catcher.h"
 
 namespace vellisk {
 namespace {
@@ -149,27 +150,15 @@ TEST_F(AboutWindow, CentredFirstThenWhereItWasLeftAndClosingOnlyHides)
     about.hide();
 }
 
-// Stands in for the desktop's browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 TEST_F(AboutWindow, LinkOpensTheWebsiteOnAClick)
 {
     testing::CapturedBoxes boxes;
-    UrlCatcher catcher;
-    const QUrl website(QString::fromLatin1(website_address()));
-    QDesktopServices::setUrlHandler(website.scheme(), &catcher, "open");
+    testing::WebsiteCatcher browser;
     auto* link = at("Label5");
     QTest::mousePress(link, Qt::LeftButton);
     QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(link->width() + 20, 5)); // let go elsewhere: no click
     QTest::mouseClick(link, Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(website.scheme());
-    EXPECT_EQ(catcher.opened, QList<QUrl>{website});
+    EXPECT_EQ(browser.opened, QList<QUrl>{browser.website()});
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
@@ -250,4 +239,3 @@ TEST(Pictures, PortraitIs150By204InTwentyFourBitColour)
 } // namespace
 } // namespace vellisk
 
-#include "about_window_test.moc"

@@ -16,6 +16,7 @@
 #include "app/windows.h"
 #include "platform/website.h"
 #include "support/gui_support.h"
+#include "support/website_catcher.h"
 
 namespace vellisk {
 namespace {
@@ -146,24 +147,11 @@ TEST_F(MainWindow, AboutShowsOneWindowWithoutBlocking)
     about.hide();
 }
 
-// Stands in for the desktop's browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 TEST_F(MainWindow, VisitMyWebsiteAsksTheDesktopToOpenTheWebsite)
 {
-    UrlCatcher catcher;
-    const QString scheme = QUrl(QString::fromLatin1(website_address())).scheme();
-    QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    testing::WebsiteCatcher browser;
     item("VisitMyWebsite1")->trigger();
-    QDesktopServices::unsetUrlHandler(scheme);
-    ASSERT_EQ(catcher.opened.size(), 1);
-    EXPECT_EQ(catcher.opened[0], QUrl(QString::fromLatin1(website_address())));
+    EXPECT_EQ(browser.opened, QList<QUrl>{browser.website()});
 }
 
 TEST_F(MainWindow, ClosingTheMainWindowEndsTheLoopWithAboutStillOpen)
@@ -197,4 +185,3 @@ TEST_F(MainWindowDeathTest, ExitPathsEndTheProcessWithCodeZero)
 } // namespace
 } // namespace vellisk
 
-#include "main_form_test.moc"

@@ -255,31 +255,11 @@ TEST_F(DecoderPanel, TabRunsRightToLeftAcrossTheLists)
     EXPECT_EQ(tab_walk().mid(0, 4), QStringList({"cbox_tol", "cbox_multi", "cbox_bnd3", "cbox_bnd2"}));
 }
 
-// Counts paint events on a widget and everything in it.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* root)
-    {
-        root->installEventFilter(this);
-        for (QWidget* child : root->findChildren<QWidget*>())
-            child->installEventFilter(this);
-    }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 TEST_F(DecoderPanel, IdleTicksDoNotRepaint)
 {
     pick(list("cbox_bnd1"), "4 - Yellow");
     pick(list("cbox_multi"), "2 - Red");
-    PaintCounter counter(&panel);
+    testing::PaintCounter counter(&panel);
 
     // The counter sees a real change: text typed into the abbreviation box is
     // put back by the next tick.

@@ -248,32 +248,12 @@ TEST_F(EncoderPanel, BandsLieOnTheirResistorsAsRendered)
         EXPECT_EQ(pixel_at(&panel, e.at), colour_of(e.row)) << e.at.x() << "," << e.at.y();
 }
 
-// Counts paint events on a widget and everything in it.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* root)
-    {
-        root->installEventFilter(this);
-        for (QWidget* child : root->findChildren<QWidget*>())
-            child->installEventFilter(this);
-    }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 TEST_F(EncoderPanel, IdleTicksDoNotRepaint)
 {
     for (const char* text : {"4700", ""}) {
         enter(text);
         QTest::qWait(50);
-        PaintCounter counter(&panel);
+        testing::PaintCounter counter(&panel);
         for (int i = 0; i < 10; ++i) {
             panel.VtoC_tmrTimer();
             QCoreApplication::processEvents();

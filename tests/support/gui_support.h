@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QEvent>
 #include <QComboBox>
 #include <QImage>
 #include <QWidget>
@@ -64,6 +65,27 @@ inline void pick(QComboBox* list, const QString& item)
     if (list->currentText() != item)
         list->setEditText(item);
 }
+
+// Counts the paint events of a widget and of everything in it.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* root)
+    {
+        root->installEventFilter(this);
+        for (QWidget* child : root->findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
 
 // The colour a widget shows at a point of its own, as rendered.
 inline QColor pixel_at(QWidget* widget, QPoint at)
