@@ -17,6 +17,9 @@ int main(int argc, char* argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setWindowIcon(vellisk::main_icon());
     vellisk::install_font_substitutes();
+    // The designed font for everything, menus included: loading the desktop's
+    // default face as well would only cost start-up time.
+    QApplication::setFont(vellisk::make_font(vellisk::ms_sans_serif));
     vellisk::LocaleSeparatorWatcher separators;
 
     vellisk::TMainForm main_form;

@@ -21,7 +21,9 @@ cmake --build "$build" --target vellisk bare_window >/dev/null
 vellisk="$build/app/vellisk"
 bare="$build/bench/bare_window"
 
-display=:$((90 + RANDOM % 9))
+n=90
+while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+display=:$n
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 pids=()
@@ -36,16 +38,28 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 now_ns() { date +%s%N; }
 
 # Starts a program and waits until a window of the given title is mapped;
-# prints "<milliseconds> <pid>".
+# sets started_ms and started_pid. Runs in this shell, so the caller can wait
+# for the program to be gone before the next start.
 start_and_wait() {
     local title=$1
     shift
-    local t0 pid
+    while xdotool search --name "^${title}\$" >/dev/null 2>&1; do sleep 0.05; done
+    local t0
     t0=$(now_ns)
     "$@" >/dev/null 2>&1 &
-    pid=$!
-    until xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do :; done
-    echo "$((($(now_ns) - t0) / 1000000)) $pid"
+    started_pid=$!
+    until xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do
+        if ! kill -0 "$started_pid" 2>/dev/null || (($(now_ns) - t0 > 20000000000)); then
+            echo "$title did not map a window" >&2
+            exit 1
+        fi
+    done
+    started_ms=$((($(now_ns) - t0) / 1000000))
+}
+
+stop() {
+    kill "$1"
+    wait "$1" 2>/dev/null || true
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
@@ -55,14 +69,14 @@ cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{s += $1} END {printf "%d", s}
 
 v_times=() b_times=() v_mem=() b_mem=()
 for _ in $(seq "$runs"); do
-    read -r ms pid < <(start_and_wait Vellisk "$vellisk")
-    v_times+=("$ms"); sleep 0.5; v_mem+=("$(peak_kb "$pid")"); kill "$pid"; wait "$pid" 2>/dev/null || true
-    read -r ms pid < <(start_and_wait Bare "$bare")
-    b_times+=("$ms"); sleep 0.5; b_mem+=("$(peak_kb "$pid")"); kill "$pid"; wait "$pid" 2>/dev/null || true
+    start_and_wait Vellisk "$vellisk"
+    v_times+=("$started_ms"); sleep 0.5; v_mem+=("$(peak_kb "$started_pid")"); stop "$started_pid"
+    start_and_wait Bare "$bare"
+    b_times+=("$started_ms"); sleep 0.5; b_mem+=("$(peak_kb "$started_pid")"); stop "$started_pid"
 done
 
-read -r _ vpid < <(start_and_wait Vellisk "$vellisk"); pids+=("$vpid")
-read -r _ bpid < <(start_and_wait Bare "$bare" --timers); pids+=("$bpid")
+start_and_wait Vellisk "$vellisk"; vpid=$started_pid; pids+=("$vpid")
+start_and_wait Bare "$bare" --timers; bpid=$started_pid; pids+=("$bpid")
 sleep 2
 v0=$(cpu_ns "$vpid"); b0=$(cpu_ns "$bpid")
 sleep "$idle"

@@ -1,20 +1,55 @@
 #include "platform/fonts.h"
 
+#include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace vellisk {
 
+namespace {
+
+// The faces that stand in when a designed face is missing, best first.
+const QHash<QString, QStringList>& stand_ins()
+{
+    static const QHash<QString, QStringList> faces{
+        {"MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
+        {"System", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
+        {"Courier", {"Liberation Mono", "Cousine", "DejaVu Sans Mono"}},
+    };
+    return faces;
+}
+
+// The face a designed one resolves to on this machine, decided once: asking
+// the font system to search for a missing face costs time at every new size.
+QString resolved_family(const QString& designed)
+{
+    static QHash<QString, QString> resolved;
+    if (const auto found = resolved.constFind(designed); found != resolved.constEnd())
+        return *found;
+    QString family = designed;
+    if (!QFontDatabase::hasFamily(designed)) {
+        for (const QString& stand_in : stand_ins().value(designed))
+            if (QFontDatabase::hasFamily(stand_in)) {
+                family = stand_in;
+                break;
+            }
+    }
+    resolved.insert(designed, family);
+    return family;
+}
+
+} // namespace
+
 void install_font_substitutes()
 {
-    const QStringList sans{"Liberation Sans", "Arimo", "DejaVu Sans"};
-    QFont::insertSubstitutions("MS Sans Serif", sans);
-    QFont::insertSubstitutions("System", sans);
-    QFont::insertSubstitutions("Courier", {"Liberation Mono", "Cousine", "DejaVu Sans Mono"});
+    // Fonts asked for by their designed names elsewhere still find a stand-in.
+    for (auto it = stand_ins().cbegin(); it != stand_ins().cend(); ++it)
+        QFont::insertSubstitutions(it.key(), it.value());
 }
 
 QFont make_font(const FontSpec& spec)
 {
-    QFont font(QString::fromLatin1(spec.family.data(), qsizetype(spec.family.size())));
+    QFont font(resolved_family(QString::fromLatin1(spec.family.data(), qsizetype(spec.family.size()))));
     font.setStyleHint(spec.family == "Courier" ? QFont::TypeWriter : QFont::SansSerif);
     font.setPixelSize(spec.pixel_height);
     font.setBold(spec.bold);
