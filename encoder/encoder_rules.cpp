@@ -24,12 +24,12 @@ TColor entry(const VtocColours& colours, std::size_t index)
 
 void paint(std::vector<TickEffect>& effects, EncoderBand band, TColor colour)
 {
-    effects.emplace_back(std::in_place_type<PaintBand>, band, colour);
+    effects.emplace_back(std::in_place_type<PaintBand>, PaintBand{band, colour});
 }
 
 void write(std::vector<TickEffect>& effects, EncoderText control, std::string text)
 {
-    effects.emplace_back(std::in_place_type<WriteText>, control, std::move(text));
+    effects.emplace_back(std::in_place_type<WriteText>, WriteText{control, std::move(text)});
 }
 
 // Nothing to show: the bands vanish into the body. Tolerance bands, digit
@@ -164,7 +164,7 @@ std::vector<TickEffect> encoder_tick(EncoderState& state, const VtocColours& swa
             // Emptied before the message: the ticks that run while it shows
             // find nothing to complain about, so it comes up once.
             write(effects, EncoderText::VtoC_txt, "");
-            effects.emplace_back(std::in_place_type<ShowMessage>, std::string(too_large_message));
+            effects.emplace_back(std::in_place_type<ShowMessage>, ShowMessage{std::string(too_large_message)});
             blank(effects, colours);
             return effects;
         }
