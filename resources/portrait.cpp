@@ -1,4 +1,6 @@
 #include <QLinearGradient>
+#include <QPolygonF>
+#include <initializer_list>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -14,6 +16,15 @@ namespace {
 
 constexpr int width = 150;
 constexpr int height = 204;
+
+// A closed outline through the given corners.
+QPainterPath polygon(std::initializer_list<QPointF> corners)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(corners)));
+    path.closeSubpath();
+    return path;
+}
 
 const QColor skin_light(0xF3, 0xCF, 0xA8);
 const QColor skin(0xE0, 0xB0, 0x84);
@@ -56,38 +67,13 @@ void body(QPainter& p)
     neck.setColorAt(1, skin_shade);
     p.fillRect(QRectF(62, 112, 26, 42), neck);
 
-    QPainterPath shirt;
-    shirt.moveTo(57, 146);
-    shirt.lineTo(66, 142);
-    shirt.lineTo(75, 156);
-    shirt.lineTo(84, 142);
-    shirt.lineTo(93, 146);
-    shirt.lineTo(75, 196);
-    shirt.closeSubpath();
-    p.fillPath(shirt, QColor(0xF2, 0xF2, 0xEE));
+    p.fillPath(polygon({{57, 146}, {66, 142}, {75, 156}, {84, 142}, {93, 146}, {75, 196}}),
+               QColor(0xF2, 0xF2, 0xEE)); // shirt
+    p.fillPath(polygon({{71, 156}, {79, 156}, {77, 162}, {81, 192}, {75, 200}, {69, 192}, {73, 162}}),
+               QColor(0x80, 0x10, 0x10)); // tie
 
-    QPainterPath tie;
-    tie.moveTo(71, 156);
-    tie.lineTo(79, 156);
-    tie.lineTo(77, 162);
-    tie.lineTo(81, 192);
-    tie.lineTo(75, 200);
-    tie.lineTo(69, 192);
-    tie.lineTo(73, 162);
-    tie.closeSubpath();
-    p.fillPath(tie, QColor(0x80, 0x10, 0x10));
-
-    QPainterPath lapels;
-    lapels.moveTo(57, 146);
-    lapels.lineTo(75, 200);
-    lapels.lineTo(60, 204);
-    lapels.lineTo(46, 152);
-    lapels.closeSubpath();
-    lapels.moveTo(93, 146);
-    lapels.lineTo(75, 200);
-    lapels.lineTo(90, 204);
-    lapels.lineTo(104, 152);
-    lapels.closeSubpath();
+    QPainterPath lapels = polygon({{57, 146}, {75, 200}, {60, 204}, {46, 152}});
+    lapels.addPath(polygon({{93, 146}, {75, 200}, {90, 204}, {104, 152}}));
     p.fillPath(lapels, QColor(0x33, 0x37, 0x3E));
 }
 

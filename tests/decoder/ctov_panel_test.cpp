@@ -237,22 +237,10 @@ TEST_F(DecoderPanel, RenderedSlotsShowThePickedColours)
 
 TEST_F(DecoderPanel, TabRunsRightToLeftAcrossTheLists)
 {
-    const auto tab_walk = [&] {
-        list("cbox_tol")->setFocus();
-        QStringList names;
-        for (int i = 0; i < 9; ++i) {
-            QWidget* focus = QApplication::focusWidget();
-            if (qobject_cast<QComboBox*>(focus->parentWidget()))
-                focus = focus->parentWidget();
-            names << focus->objectName();
-            QTest::keyClick(focus, Qt::Key_Tab);
-        }
-        return names;
-    };
-    EXPECT_EQ(tab_walk(), QStringList({"cbox_tol", "cbox_multi", "cbox_bnd2", "cbox_bnd1", "chk_5band",
+    EXPECT_EQ(testing::tab_walk(list("cbox_tol"), 9), QStringList({"cbox_tol", "cbox_multi", "cbox_bnd2", "cbox_bnd1", "chk_5band",
                                        "txt_c2v_abbrev", "cmdExit", "txt_val_c2v", "cbox_tol"}));
     find<QCheckBox>("chk_5band")->setChecked(true);
-    EXPECT_EQ(tab_walk().mid(0, 4), QStringList({"cbox_tol", "cbox_multi", "cbox_bnd3", "cbox_bnd2"}));
+    EXPECT_EQ(testing::tab_walk(list("cbox_tol"), 4), QStringList({"cbox_tol", "cbox_multi", "cbox_bnd3", "cbox_bnd2"}));
 }
 
 TEST_F(DecoderPanel, IdleTicksDoNotRepaint)

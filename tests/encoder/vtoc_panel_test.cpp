@@ -502,16 +502,7 @@ TEST(EncoderPanelLayout, TabRunsFromTheValueBoxThroughTheLookup)
     TVtoC panel;
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-    control<QLineEdit>(&panel, "VtoC_txt")->setFocus();
-    QStringList names;
-    for (int i = 0; i < 8; ++i) {
-        QWidget* focus = QApplication::focusWidget();
-        if (qobject_cast<QComboBox*>(focus->parentWidget()))
-            focus = focus->parentWidget();
-        names << focus->objectName();
-        QTest::keyClick(focus, Qt::Key_Tab);
-    }
-    EXPECT_EQ(names, QStringList({"VtoC_txt", "Button1", "vtoc_tol", "butE12S", "butE24S", "txtNN", "Button2",
+    EXPECT_EQ(testing::tab_walk(control<QLineEdit>(&panel, "VtoC_txt"), 8), QStringList({"VtoC_txt", "Button1", "vtoc_tol", "butE12S", "butE24S", "txtNN", "Button2",
                                   "VtoC_txt"}));
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QApplication>
 #include <QColor>
+#include <QStringList>
+#include <QTest>
 #include <QEvent>
 #include <QComboBox>
 #include <QImage>
@@ -86,6 +89,22 @@ protected:
         return false;
     }
 };
+
+// The controls the Tab key visits, by name, starting from `start`; a list
+// counts as itself rather than its edit field.
+inline QStringList tab_walk(QWidget* start, int steps)
+{
+    start->setFocus();
+    QStringList names;
+    for (int i = 0; i < steps; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        if (qobject_cast<QComboBox*>(focus->parentWidget()))
+            focus = focus->parentWidget();
+        names << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return names;
+}
 
 // The colour a widget shows at a point of its own, as rendered.
 inline QColor pixel_at(QWidget* widget, QPoint at)
