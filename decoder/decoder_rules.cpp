@@ -17,16 +17,6 @@ BandPick band_pick(std::string_view list_text)
     return pick;
 }
 
-namespace {
-
-std::string abbreviated(double value, double divisor, std::string_view unit, Separators separators)
-{
-    const double scaled = value / divisor;
-    return decimal_to_text(scaled, separators) + std::string(unit);
-}
-
-} // namespace
-
 DecoderReadout decoder_tick(const DecoderState& state, bool five_band, Separators separators)
 {
     DecoderReadout out;
@@ -42,16 +32,26 @@ DecoderReadout decoder_tick(const DecoderState& state, bool five_band, Separator
     out.value = format_text("%1n", {static_cast<long double>(n) * state.c2v_multi}, separators);
 
     const double c2v_value = double(n) * state.c2v_multi;
-    // Each unit that applies overwrites the one before, so the largest wins.
-    if (c2v_value >= 1e3)
-        out.abbreviation = abbreviated(c2v_value, 1e3, " Kilo Ohms", separators);
-    if (c2v_value >= 1e6)
-        out.abbreviation = abbreviated(c2v_value, 1e6, " Mega Ohms", separators);
-    if (c2v_value >= 1e9)
-        out.abbreviation = abbreviated(c2v_value, 1e9, " Giga Ohms", separators);
-    if (c2v_value > 999)
+    // Each unit that applies overrides the one before, so the largest wins;
+    // between 999 and 1000 none applies and the box keeps its text.
+    double divisor = 1;
+    std::string_view unit = " Ohms";
+    if (c2v_value >= 1e3) {
+        divisor = 1e3;
+        unit = " Kilo Ohms";
+    }
+    if (c2v_value >= 1e6) {
+        divisor = 1e6;
+        unit = " Mega Ohms";
+    }
+    if (c2v_value >= 1e9) {
+        divisor = 1e9;
+        unit = " Giga Ohms";
+    }
+    if (c2v_value > 999 && c2v_value < 1e3)
         return out;
-    out.abbreviation = abbreviated(c2v_value, 1, " Ohms", separators);
+    const double c2v_scaled = c2v_value / divisor;
+    out.abbreviation = decimal_to_text(c2v_scaled, separators) + std::string(unit);
     return out;
 }
 
