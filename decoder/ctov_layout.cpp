@@ -29,13 +29,6 @@ ControlRow list(std::string_view name, Rect place, std::string_view text, std::v
             .tab_order = tab_order, .items = std::move(items)};
 }
 
-ControlRow label(std::string_view name, Point at, std::string_view text, const FontSpec* font = nullptr,
-                 bool visible = true)
-{
-    return {.name = name, .kind = Kind::Label, .place = {at.x, at.y, 0, 0}, .text = text, .visible = visible,
-            .font = font};
-}
-
 std::vector<ControlRow> make_rows()
 {
     std::vector<ControlRow> rows = resistor_rows(
@@ -65,23 +58,23 @@ std::vector<ControlRow> make_rows()
     tolerance.emplace_back(); // the empty sixth item, which paints nothing
 
     const std::vector<ControlRow> controls{
-        label("Label1", {24, 136}, "Band 1"),
-        label("Label2", {112, 136}, "Band 2"),
-        label("Label3", {200, 136}, "Band 3", nullptr, false),
-        label("Label4", {296, 136}, "Multiplier"),
-        label("Label5", {400, 136}, "Tolerance %"),
-        label("Label22", {336, 192}, "Ohms", &ohms_font),
-        label("Label21", {392, 192}, "@", &at_font),
-        label("Label20", {416, 200}, "Tolerance:", &underlined),
-        label("lbl_tol", {472, 200}, "20%"),
-        label("Label23", {192, 224}, "Abbrev."),
+        label_row("Label1", {24, 136}, "Band 1"),
+        label_row("Label2", {112, 136}, "Band 2"),
+        label_row("Label3", {200, 136}, "Band 3", nullptr, false),
+        label_row("Label4", {296, 136}, "Multiplier"),
+        label_row("Label5", {400, 136}, "Tolerance %"),
+        label_row("Label22", {336, 192}, "Ohms", &ohms_font),
+        label_row("Label21", {392, 192}, "@", &at_font),
+        label_row("Label20", {416, 200}, "Tolerance:", &underlined),
+        label_row("lbl_tol", {472, 200}, "20%"),
+        label_row("Label23", {192, 224}, "Abbrev."),
         {.name = "lbl_toltemp", .kind = Kind::Label, .place = {400, 240, 130, 39},
          .text = "Resistors with no tolerance band, have a default tolerance of +/- 20 %.", .word_wrap = true},
         line("Shape21", {400, 240, 129, 1}),
         {.name = "Image1", .kind = Kind::Image, .place = {360, 240, 17, 9}},
         {.name = "temp", .kind = Kind::Label, .place = {24, 232, 41, 33}, .text = "temp", .visible = false},
-        label("temp2", {72, 232}, "temp2", nullptr, false),
-        label("temp3", {120, 232}, "temp3", nullptr, false),
+        label_row("temp2", {72, 232}, "temp2", nullptr, false),
+        label_row("temp3", {120, 232}, "temp3", nullptr, false),
         list("cbox_bnd1", {24, 152, 81, 21}, "0 Select", band_items(), 4),
         list("cbox_bnd2", {112, 152, 81, 21}, "0 Select", band_items(), 3),
         list("cbox_bnd3", {200, 152, 81, 21}, "0 Select", band_items(), 2, false),

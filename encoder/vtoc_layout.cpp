@@ -16,13 +16,6 @@ constexpr Point legend{96, 280};
 constexpr FontSpec band_title_font{"MS Sans Serif", 16};
 constexpr FontSpec heading_font{"MS Sans Serif", 13, false, true};
 
-ControlRow label(std::string_view name, Point at, std::string_view text, const FontSpec* font = nullptr,
-                 bool visible = true)
-{
-    return {.name = name, .kind = Kind::Label, .place = {at.x, at.y, 0, 0}, .text = text, .visible = visible,
-            .font = font};
-}
-
 ControlRow button(std::string_view name, Rect place, std::string_view text, int tab_order)
 {
     return {.name = name, .kind = Kind::Button, .place = place, .text = text, .tab_order = tab_order};
@@ -46,16 +39,16 @@ std::vector<ControlRow> make_rows()
         five("Sp5Bnd5", ToleranceSlot),
         five("Shape12", RightCap),
         five("Shape13", RightLead),
-        label("Label1", {136, 36}, "Ohms"),
+        label_row("Label1", {136, 36}, "Ohms"),
         // Diagnostic read-outs of the digits under the 4-band resistor.
-        label("Vtoc_dlbl1", {160, 160}, "0", nullptr, false),
-        label("Vtoc_dlbl2", {200, 160}, "0", nullptr, false),
-        label("Vtoc_dlbl3", {240, 160}, "0", nullptr, false),
+        label_row("Vtoc_dlbl1", {160, 160}, "0", nullptr, false),
+        label_row("Vtoc_dlbl2", {200, 160}, "0", nullptr, false),
+        label_row("Vtoc_dlbl3", {240, 160}, "0", nullptr, false),
     };
 
     const auto names = legend_names(legend); // Gold, then Silver
     for (auto it = names.rbegin(); it != names.rend(); ++it)
-        rows.push_back(label(it->component, {it->place.x, it->place.y}, it->text));
+        rows.push_back(label_row(it->component, it->place, it->text));
     // Right to left, except that red came before orange.
     for (int row : {silver_row, gold_row, 9, 8, 7, 6, 5, 4, 2, 3, 1, 0})
         rows.push_back(swatch_row(row, legend));
@@ -68,19 +61,19 @@ std::vector<ControlRow> make_rows()
         five("Sp5Bnd3", Slot3),
         five("Sp5Bnd2", Slot2),
         five("Sp5Bnd1", Slot1),
-        label("Label2", {48, 88}, "4 Band", &band_title_font),
-        label("Label3", {48, 176}, "5 Band", &band_title_font),
+        label_row("Label2", {48, 88}, "4 Band", &band_title_font),
+        label_row("Label3", {48, 176}, "5 Band", &band_title_font),
         four("Shape1", LeftLead),
         five("Shape4", LeftLead),
-        label("label4546", {48, 14}, "Enter Value:", &heading_font),
+        label_row("label4546", {48, 14}, "Enter Value:", &heading_font),
         // Fixed size: a long abbreviation is cut off rather than spreading.
         {.name = "vtocAbbv", .kind = Kind::Label, .place = {80, 56, 97, 13}, .text = "9999 Giga Ohms"},
-        label("Tol", {424, 22}, "Tolerance:", &heading_font),
+        label_row("Tol", {424, 22}, "Tolerance:", &heading_font),
         five("Sp5Bnd4", Slot4),
         four("Sp4Bnd3", Slot3),
-        label("Label4", {216, 8}, "Nearest Neighbour:", &heading_font),
-        label("dES", {448, 152}, "", nullptr, false),
-        label("Label5", {369, 41}, "Ohms"),
+        label_row("Label4", {216, 8}, "Nearest Neighbour:", &heading_font),
+        label_row("dES", {448, 152}, "", nullptr, false),
+        label_row("Label5", {369, 41}, "Ohms"),
         {.name = "VtoC_txt", .kind = Kind::Edit, .place = {48, 32, 89, 21}, .tab_order = 0},
         button("Button1", {432, 288, 97, 57}, "Exit", 1),
         {.name = "vtoc_tol", .kind = Kind::ComboBox, .place = {424, 40, 113, 21}, .text = "Select", .tab_order = 2,

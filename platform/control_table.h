@@ -41,6 +41,14 @@ struct ControlRow {
     int interval_ms = 0;              // timers
 };
 
+// A label at `at` that sizes itself to its text, the common case.
+inline ControlRow label_row(std::string_view name, Point at, std::string_view text, const FontSpec* font = nullptr,
+                            bool visible = true)
+{
+    return {.name = name, .kind = Kind::Label, .place = {at.x, at.y, 0, 0}, .text = text, .visible = visible,
+            .font = font};
+}
+
 // What a host changes in a panel it embeds, applied after the panel's own rows.
 struct ControlOverride {
     std::string_view name;

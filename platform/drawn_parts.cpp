@@ -42,9 +42,8 @@ ControlRow legend_label_row(int colour_row, Point legend_origin)
             n[std::size_t(i)] = "Label" + std::to_string(6 + i);
         return n;
     }();
-    const Point at = legend_label_place(colour_row, legend_origin);
-    return {.name = names[std::size_t(colour_row)], .kind = Kind::Label, .place = {at.x, at.y, 0, 0},
-            .text = colour_rows[std::size_t(colour_row)].legend_label};
+    return label_row(names[std::size_t(colour_row)], legend_label_place(colour_row, legend_origin),
+                     colour_rows[std::size_t(colour_row)].legend_label);
 }
 
 std::vector<ControlRow> legend_rows(Point legend_origin)
@@ -55,8 +54,7 @@ std::vector<ControlRow> legend_rows(Point legend_origin)
     for (int i = 0; i < colour_row_count; ++i)
         rows.push_back(legend_label_row(i, legend_origin));
     for (const LegendName& name : legend_names(legend_origin))
-        rows.push_back({.name = name.component, .kind = Kind::Label, .place = {name.place.x, name.place.y, 0, 0},
-                        .text = name.text});
+        rows.push_back(label_row(name.component, name.place, name.text));
     return rows;
 }
 
