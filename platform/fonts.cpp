@@ -26,10 +26,15 @@ QString resolved_family(const QString& designed)
     static QHash<QString, QString> resolved;
     if (const auto found = resolved.constFind(designed); found != resolved.constEnd())
         return *found;
+    // Looked up in the installed list rather than with hasFamily(), which runs
+    // the whole fontconfig rule set for every name it is asked about: several
+    // milliseconds each, on the way to the first window.
+    const QStringList installed = QFontDatabase::families();
+    const auto is_installed = [&](const QString& family) { return installed.contains(family, Qt::CaseInsensitive); };
     QString family = designed;
-    if (!QFontDatabase::hasFamily(designed)) {
+    if (!is_installed(designed)) {
         for (const QString& stand_in : stand_ins().value(designed))
-            if (QFontDatabase::hasFamily(stand_in)) {
+            if (is_installed(stand_in)) {
                 family = stand_in;
                 break;
             }
