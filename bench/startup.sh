@@ -14,12 +14,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
 
 bash "$root/scripts/install-packages.sh" g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev \
-    libbenchmark-dev fonts-liberation xvfb xauth xdotool
+    libbenchmark-dev fonts-liberation xvfb xauth x11-utils libxcb1-dev
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLISK_BENCH=ON -DVELLISK_TESTS=OFF >/dev/null
-cmake --build "$build" --target vellisk bare_window >/dev/null
+cmake --build "$build" --target vellisk bare_window map_timer >/dev/null
 
 vellisk="$build/app/vellisk"
 bare="$build/bench/bare_window"
+timer="$build/bench/map_timer"
 
 n=90
 while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
@@ -35,31 +36,20 @@ trap cleanup EXIT
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-now_ns() { date +%s%N; }
-
-# Starts a program and waits until a window of the given title is mapped;
-# sets started_ms and started_pid. Runs in this shell, so the caller can wait
-# for the program to be gone before the next start.
+# Starts a program and waits until its window of the given title is mapped;
+# sets started_ms and started_pid. The program is left running.
 start_and_wait() {
-    local title=$1
+    local title=$1 timing
     shift
-    while xdotool search --name "^${title}\$" >/dev/null 2>&1; do sleep 0.05; done
-    local t0
-    t0=$(now_ns)
-    "$@" >/dev/null 2>&1 &
-    started_pid=$!
-    until xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do
-        if ! kill -0 "$started_pid" 2>/dev/null || (($(now_ns) - t0 > 20000000000)); then
-            echo "$title did not map a window" >&2
-            exit 1
-        fi
-    done
-    started_ms=$((($(now_ns) - t0) / 1000000))
+    timing=$("$timer" "$title" "$@") || { echo "$title did not map a window" >&2; exit 1; }
+    read -r started_pid started_ms <<<"$timing"
+    pids+=("$started_pid")
 }
 
+# The programs are the timer's children, not this shell's: wait for them to go.
 stop() {
-    kill "$1"
-    wait "$1" 2>/dev/null || true
+    kill "$1" 2>/dev/null || true
+    while kill -0 "$1" 2>/dev/null; do sleep 0.02; done
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
@@ -75,8 +65,8 @@ for _ in $(seq "$runs"); do
     b_times+=("$started_ms"); sleep 0.5; b_mem+=("$(peak_kb "$started_pid")"); stop "$started_pid"
 done
 
-start_and_wait Vellisk "$vellisk"; vpid=$started_pid; pids+=("$vpid")
-start_and_wait Bare "$bare" --timers; bpid=$started_pid; pids+=("$bpid")
+start_and_wait Vellisk "$vellisk"; vpid=$started_pid
+start_and_wait Bare "$bare" --timers; bpid=$started_pid
 sleep 2
 v0=$(cpu_ns "$vpid"); b0=$(cpu_ns "$bpid")
 sleep "$idle"
@@ -86,7 +76,7 @@ vt=$(printf '%s\n' "${v_times[@]}" | median); bt=$(printf '%s\n' "${b_times[@]}"
 vm=$(printf '%s\n' "${v_mem[@]}" | median); bm=$(printf '%s\n' "${b_mem[@]}" | median)
 awk -v vt="$vt" -v bt="$bt" -v vm="$vm" -v bm="$bm" -v vc=$((v1 - v0)) -v bc=$((b1 - b0)) \
     -v idle="$idle" -v runs="$runs" 'BEGIN {
-    printf "start-up to mapped window, median of %d: Vellisk %d ms, bare %d ms, ratio %.2f\n", runs, vt, bt, vt / bt
+    printf "start-up to mapped window, median of %d: Vellisk %.1f ms, bare %.1f ms, ratio %.2f\n", runs, vt, bt, vt / bt
     printf "peak resident memory, median: Vellisk %.1f MB, bare %.1f MB, difference %+.1f MB\n", vm / 1024, bm / 1024, (vm - bm) / 1024
     printf "CPU over %d idle seconds: Vellisk %.1f ms, bare with two timers %.1f ms, ratio %.2f\n", idle, vc / 1e6, bc / 1e6, vc / bc
 }'
