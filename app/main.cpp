@@ -24,11 +24,12 @@ int main(int argc, char* argv[])
 
     vellisk::TMainForm main_form;
     vellisk::MainForm = &main_form;
-    vellisk::TfrmAbout about;
-    vellisk::frmAbout = &about;
-
     vellisk::centre_on_screen(&main_form);
     main_form.show();
+    // Built once the main window is on screen: nobody can see the About
+    // window before asking for it, so it need not hold up the first sight.
+    vellisk::TfrmAbout about;
+    vellisk::frmAbout = &about;
     QApplication::exec();
     return 0;
 }

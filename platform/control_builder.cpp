@@ -47,7 +47,10 @@ QWidget* make_widget(const ControlRow& row, QWidget* parent)
     }
     case Kind::ComboBox: {
         auto* combo = new QComboBox(parent);
-        combo->setEditable(true);
+        // Editable through its own line edit: setEditable() would also build
+        // the drop-down list's popup now, which is wasted start-up time for a
+        // list that may never drop down; the popup comes when first needed.
+        combo->setLineEdit(new QLineEdit(combo));
         // Typing never adds an item; the lists hold exactly their table's items.
         combo->setInsertPolicy(QComboBox::NoInsert);
         for (const auto& item : row.items)

@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -120,6 +121,20 @@ TEST_F(DecoderPanel, TypingADigitCompletesToItsItemAndPaintsIt)
     EXPECT_EQ(band("sh_bnd2"), colour_of(7));
     EXPECT_EQ(panel.state().dig_bnd2, 7);
     EXPECT_EQ(list("cbox_bnd2")->count(), 10);
+}
+
+TEST_F(DecoderPanel, TheDroppedDownListPicksTheClickedItem)
+{
+    QComboBox* multiplier = list("cbox_multi");
+    multiplier->showPopup();
+    QAbstractItemView* items = multiplier->view();
+    ASSERT_TRUE(items->isVisible());
+    const QModelIndex red = items->model()->index(multiplier->findText("2 - Red"), 0);
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualRect(red).center());
+
+    EXPECT_FALSE(items->isVisible());
+    EXPECT_EQ(multiplier->currentText(), "2 - Red");
+    EXPECT_EQ(band("sh_bndMulti"), colour_of(2));
 }
 
 TEST_F(DecoderPanel, TextThatIsNoItemKeepsTheColourButTakesItsFirstDigit)
