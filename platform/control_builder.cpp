@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/fitted_label.h"
 #include "platform/fonts.h"
 #include "platform/qt_text.h"
 #include "platform/shape.h"
@@ -33,7 +34,8 @@ QWidget* make_widget(const ControlRow& row, QWidget* parent)
         return shape;
     }
     case Kind::Label: {
-        auto* label = new QLabel(qtext(row.text), parent);
+        // A label without a width takes the width of its text.
+        auto* label = row.place.width == 0 ? new FittedLabel(qtext(row.text), parent) : new QLabel(qtext(row.text), parent);
         // Labels are opaque: a later one hides what it overlaps.
         label->setAutoFillBackground(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -96,10 +98,9 @@ void apply_common(QWidget* widget, const ControlRow& row)
         set_background(widget, *row.colour);
 
     const Rect& r = row.place;
-    if (row.kind == Kind::Label && r.width == 0) {
-        widget->move(r.left, r.top);
-        widget->setProperty(auto_size_property, true);
-        widget->adjustSize();
+    if (auto* fitted = dynamic_cast<FittedLabel*>(widget)) {
+        fitted->move(r.left, r.top);
+        fitted->fit();
     } else {
         widget->setGeometry(r.left, r.top, r.width, r.height);
     }
@@ -110,7 +111,13 @@ void apply_common(QWidget* widget, const ControlRow& row)
     }
     if (!is_windowed(row.kind))
         widget->setFocusPolicy(Qt::NoFocus);
-    widget->setVisible(row.visible);
+    // A control of a hidden parent shows along with it rather than now:
+    // showing it at once would also polish it and measure its text, work that
+    // a panel nobody sees yet can skip.
+    if (!row.visible)
+        widget->hide();
+    else if (widget->parentWidget()->isVisible())
+        widget->show();
 }
 
 void make_timer(const ControlRow& row, QWidget* parent)
@@ -182,7 +189,7 @@ void apply_overrides(QWidget* panel, std::span<const ControlOverride> overrides)
             if (auto* edit = qobject_cast<QLineEdit*>(widget))
                 edit->setText(qtext(*o.text));
             else if (auto* label = qobject_cast<QLabel*>(widget))
-                label->setText(qtext(*o.text));
+                set_text_if_changed(label, *o.text);
             else if (auto* button = qobject_cast<QAbstractButton*>(widget))
                 button->setText(qtext(*o.text));
         }

@@ -3,15 +3,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <string_view>
+#include <type_traits>
 
+#include "platform/fitted_label.h"
 #include "platform/qt_text.h"
 
 // Writing a text a control already shows would still repaint it; the timers
 // write every tick, so an idle panel stays quiet only if they skip equal texts.
 namespace vellisk {
-
-// The table builder marks labels that size themselves to their text.
-inline constexpr char auto_size_property[] = "autoSize";
 
 template <class Control>
 void set_text_if_changed(Control* control, std::string_view text)
@@ -20,8 +19,9 @@ void set_text_if_changed(Control* control, std::string_view text)
     if (control->text() == wanted)
         return;
     control->setText(wanted);
-    if (control->property(auto_size_property).toBool())
-        control->adjustSize();
+    if constexpr (std::is_base_of_v<QLabel, Control>)
+        if (auto* fitted = dynamic_cast<FittedLabel*>(control))
+            fitted->fit();
 }
 
 template <class Control>

@@ -9,6 +9,7 @@
 #include "model/number_text.h"
 #include "platform/locale_separators.h"
 #include "platform/shape.h"
+#include "platform/text_sync.h"
 #include "support/gui_support.h"
 
 namespace vellisk {
@@ -96,6 +97,24 @@ TEST(ControlBuilder, StacksWindowedControlsOverDrawnOnesAndChainsTabOrder)
     EXPECT_EQ(edit->width(), 79);
     EXPECT_EQ(edit->text(), "0");
     EXPECT_FALSE(label->isHidden());
+}
+
+TEST(ControlBuilder, ALabelWithoutAWidthFitsItsTextWheneverItCanBeSeen)
+{
+    QWidget parent;
+    const ControlRow rows[] = {{.name = "caption", .kind = Kind::Label, .place = {10, 60, 0, 0}, .text = "Auto"}};
+    build_controls(&parent, rows);
+    auto* label = control<QLabel>(&parent, "caption");
+
+    set_text_if_changed(label, "A caption written while nobody could see it");
+    parent.show();
+    EXPECT_EQ(label->size(), label->sizeHint());
+    const int long_width = label->width();
+
+    set_text_if_changed(label, "Short");
+    EXPECT_EQ(label->size(), label->sizeHint());
+    EXPECT_LT(label->width(), long_width);
+    EXPECT_EQ(label->pos(), QPoint(10, 60));
 }
 
 TEST(ShapeWidget, FillsInsideAOnePixelBlackOutline)
