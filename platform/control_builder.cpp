@@ -14,6 +14,7 @@
 
 #include "platform/fitted_label.h"
 #include "platform/fonts.h"
+#include "platform/lazy_completion.h"
 #include "platform/qt_text.h"
 #include "platform/shape.h"
 #include "platform/text_sync.h"
@@ -49,10 +50,7 @@ QWidget* make_widget(const ControlRow& row, QWidget* parent)
     }
     case Kind::ComboBox: {
         auto* combo = new QComboBox(parent);
-        // Editable through its own line edit: setEditable() would also build
-        // the drop-down list's popup now, which is wasted start-up time for a
-        // list that may never drop down; the popup comes when first needed.
-        combo->setLineEdit(new QLineEdit(combo));
+        make_editable(combo);
         // Typing never adds an item; the lists hold exactly their table's items.
         combo->setInsertPolicy(QComboBox::NoInsert);
         for (const auto& item : row.items)

@@ -1,9 +1,11 @@
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "model/number_text.h"
@@ -115,6 +117,34 @@ TEST(ControlBuilder, ALabelWithoutAWidthFitsItsTextWheneverItCanBeSeen)
     EXPECT_EQ(label->size(), label->sizeHint());
     EXPECT_LT(label->width(), long_width);
     EXPECT_EQ(label->pos(), QPoint(10, 60));
+}
+
+TEST(ControlBuilder, EachListCompletesTypingFromItsOwnItems)
+{
+    QWidget parent;
+    const ControlRow rows[] = {
+        {.name = "colours", .kind = Kind::ComboBox, .place = {0, 0, 80, 21}, .items = {"Red", "Green", "Blue"}},
+        {.name = "metals", .kind = Kind::ComboBox, .place = {0, 30, 80, 21}, .items = {"Gold", "Silver"}},
+    };
+    build_controls(&parent, rows);
+    parent.show();
+    parent.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    QLineEdit* colour_text = control<QComboBox>(&parent, "colours")->lineEdit();
+    QLineEdit* metal_text = control<QComboBox>(&parent, "metals")->lineEdit();
+
+    metal_text->setFocus();
+    QTest::keyClicks(metal_text, "g");
+    EXPECT_EQ(metal_text->text(), "gold"); // what was typed stays as typed
+    EXPECT_EQ(metal_text->selectedText(), "old");
+
+    colour_text->setFocus();
+    QTest::keyClicks(colour_text, "G");
+    EXPECT_EQ(colour_text->text(), "Green");
+    EXPECT_EQ(colour_text->selectedText(), "reen");
+    colour_text->clear();
+    QTest::keyClicks(colour_text, "s");
+    EXPECT_EQ(colour_text->text(), "s") << "completed from the other list";
 }
 
 TEST(ShapeWidget, FillsInsideAOnePixelBlackOutline)
