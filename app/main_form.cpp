@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <array>
 #include <map>
 
@@ -28,10 +29,14 @@ namespace {
 constexpr int client_width = 569;
 constexpr int client_height = 391;
 
-const std::array<ControlRow, 4> main_rows{{
+const std::array<ControlRow, 3> main_rows{{
     {.name = "Shape1", .kind = Kind::Shape, .place = {0, 0, 569, 1}, .colour = clBlack},
     {.name = "Shape2", .kind = Kind::Shape, .place = {40, 24, 65, 65}},
     {.name = "CtoV", .kind = Kind::Panel, .place = {1, 3, 560, 386}, .colour = panel_background, .tab_order = 0},
+}};
+
+// The window's last control, built on its own: see encoder().
+const std::array<ControlRow, 1> encoder_row{{
     // Two rows taller than the client area: the bottom is cut off.
     {.name = "VtoC1", .kind = Kind::Panel, .place = {8, 8, 553, 385}, .colour = panel_background, .visible = false,
      .tab_order = 1},
@@ -91,10 +96,10 @@ TMainForm::TMainForm(QWidget* parent)
     setCentralWidget(client);
 
     CtoV = new TCtoV;
-    VtoC1 = new TVtoC;
-    build_controls(client, main_rows, {{"CtoV", CtoV}, {"VtoC1", VtoC1}});
+    build_controls(client, main_rows, {{"CtoV", CtoV}});
     apply_overrides(CtoV, ctov_overrides);
-    apply_overrides(VtoC1, vtoc_overrides);
+    // Nobody sees the encoder at start-up: it is built once the window is up.
+    QTimer::singleShot(0, this, [this] { encoder(); });
 
     connect(control<QPushButton>(CtoV, "cmdExit"), &QPushButton::clicked, this,
             guarded([this](bool) { Frame31cmdExitClick(); }));
@@ -137,6 +142,16 @@ void TMainForm::build_menu()
     mnuToggle = actions.at("mnuToggle");
 }
 
+TVtoC* TMainForm::encoder()
+{
+    if (!VtoC1) {
+        VtoC1 = new TVtoC;
+        build_controls(centralWidget(), encoder_row, {{"VtoC1", VtoC1}});
+        apply_overrides(VtoC1, vtoc_overrides);
+    }
+    return VtoC1;
+}
+
 void TMainForm::Frame31cmdExitClick() { end_process_now(); }
 
 void TMainForm::Exit1Click() { end_process_now(); }
@@ -163,7 +178,7 @@ void TMainForm::N1Click()
 void TMainForm::mnuToggleClick()
 {
     CtoV->setHidden(!CtoV->isHidden());
-    VtoC1->setHidden(!VtoC1->isHidden());
+    encoder()->setHidden(!encoder()->isHidden());
     // The caption names the converter the next click brings up.
     mnuToggle->setText(CtoV->isHidden() ? QStringLiteral("Load Colour to Value Converter")
                                         : QStringLiteral("Load Value to Colour Converter"));

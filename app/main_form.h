@@ -17,6 +17,10 @@ class TMainForm : public QMainWindow {
 public:
     explicit TMainForm(QWidget* parent = nullptr);
 
+    // The encoder panel, built by the first call: the window makes that call
+    // itself as soon as its event loop runs.
+    TVtoC* encoder();
+
 public slots:
     void Frame31cmdExitClick();
     void Exit1Click();
@@ -29,7 +33,7 @@ private:
     void build_menu();
 
     TCtoV* CtoV;
-    TVtoC* VtoC1;
+    TVtoC* VtoC1 = nullptr;
     QAction* mnuToggle = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include "about/about_window.h"
 #include "app/main_form.h"
 #include "app/windows.h"
+#include "encoder/vtoc_panel.h"
 #include "platform/website.h"
 #include "support/gui_support.h"
 #include "support/website_catcher.h"
@@ -27,6 +28,7 @@ protected:
     {
         MainForm = &form;
         frmAbout = &about;
+        form.encoder();
     }
     void TearDown() override
     {
@@ -60,6 +62,17 @@ TEST_F(MainWindow, StartsFixedSizeWithTheDecoderShowing)
     for (const char* label : {"temp", "temp2", "temp3"})
         EXPECT_TRUE(control<QLabel>(&form, label)->isHidden()) << label;
     EXPECT_TRUE(about.isHidden());
+}
+
+TEST(MainWindowStart, BuildsTheHiddenEncoderOnceItsEventLoopRuns)
+{
+    TMainForm form;
+    EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("VtoC1")), nullptr);
+    QCoreApplication::processEvents();
+    auto* encoder = form.findChild<QWidget*>(QStringLiteral("VtoC1"));
+    ASSERT_NE(encoder, nullptr);
+    EXPECT_TRUE(encoder->isHidden());
+    EXPECT_EQ(encoder, static_cast<QWidget*>(form.encoder()));
 }
 
 TEST_F(MainWindow, HostSettingsWinOverThePanelsOwn)

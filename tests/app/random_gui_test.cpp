@@ -61,7 +61,7 @@ public:
         frmAbout = &about_;
         form_.show();
         decoder_ = control<TCtoV>(&form_, "CtoV");
-        encoder_ = control<TVtoC>(&form_, "VtoC1");
+        encoder_ = form_.encoder();
         for (const char* name : {"cbox_bnd1", "cbox_bnd2", "cbox_bnd3", "cbox_multi", "cbox_tol", "vtoc_tol"})
             lists_.push_back(control<QComboBox>(&form_, name));
         for (QComboBox* list : lists_)

@@ -20,8 +20,7 @@ namespace {
 TEST(HostedEncoder, SwitchingPanelsKeepsItsState)
 {
     TMainForm form;
-    auto* panel = form.findChild<TVtoC*>(QStringLiteral("VtoC1"));
-    ASSERT_NE(panel, nullptr);
+    TVtoC* panel = form.encoder();
     control<QTimer>(panel, "VtoC_tmr")->stop();
 
     // Hidden at start, the first tick still reads the host's start value.
