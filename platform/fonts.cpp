@@ -54,13 +54,13 @@ void install_font_substitutes()
         QFont::insertSubstitutions(it.key(), it.value());
 }
 
-QFont make_font(const FontChoice& spec)
+QFont make_font(const FontChoice& choice)
 {
-    QFont font(resolved_family(from_latin1(spec.family)));
-    font.setStyleHint(spec.family == "Courier" ? QFont::TypeWriter : QFont::SansSerif);
-    font.setPixelSize(spec.pixel_height);
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
+    QFont font(resolved_family(from_latin1(choice.family)));
+    font.setStyleHint(choice.family == "Courier" ? QFont::TypeWriter : QFont::SansSerif);
+    font.setPixelSize(choice.pixel_height);
+    font.setBold(choice.bold);
+    font.setUnderline(choice.underline);
     return font;
 }
 

@@ -13,6 +13,6 @@ inline constexpr FontChoice ms_sans_serif{"MS Sans Serif", 11};
 // a sans-serif (or monospace) face of the same pixel height stand in.
 void install_font_substitutes();
 
-QFont make_font(const FontChoice& spec);
+QFont make_font(const FontChoice& choice);
 
 } // namespace vellisk
