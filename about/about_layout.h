@@ -16,10 +16,7 @@ std::span<const ControlRow> about_rows();
 
 // The names the window reaches a control by; the table uses the same.
 namespace about {
-inline constexpr ControlName<QLabel> Image1{"Image1"};
-inline constexpr ControlName<QLabel> Image2{"Image2"};
-inline constexpr ControlName<QLabel> lblVers{"lblVers"};
-inline constexpr ControlName<QLabel> Label5{"Label5"};
+inline constexpr ControlName<QLabel> Image1{"Image1"}, Image2{"Image2"}, lblVers{"lblVers"}, Label5{"Label5"};
 inline constexpr ControlName<QPushButton> Button1{"Button1"};
 inline constexpr ControlName<QLineEdit> Edit1{"Edit1"};
 } // namespace about
