@@ -17,7 +17,9 @@
 #include "model/colour_table.h"
 #include "platform/control_builder.h"
 #include "platform/fonts.h"
+#include "platform/menu_keys.h"
 #include "platform/message_box.h"
+#include "platform/panel_focus.h"
 #include "platform/process_exit.h"
 #include "platform/qt_text.h"
 #include "platform/website.h"
@@ -140,6 +142,7 @@ void TMainForm::build_menu()
     bind("AboutVellisk1", &TMainForm::AboutVellisk1Click);
     bind("mnuToggle", &TMainForm::mnuToggleClick);
     mnuToggle = actions.at("mnuToggle");
+    reach_by_keyboard(bar);
 }
 
 TVtoC* TMainForm::encoder()
@@ -182,6 +185,8 @@ void TMainForm::mnuToggleClick()
     // The caption names the converter the next click brings up.
     mnuToggle->setText(CtoV->isHidden() ? QStringLiteral("Load Colour to Value Converter")
                                         : QStringLiteral("Load Value to Colour Converter"));
+    // Typing goes on in the panel that now shows, as it would after a Tab.
+    focus_first_control(CtoV->isHidden() ? static_cast<QWidget*>(encoder()) : CtoV);
 }
 
 } // namespace vellisk

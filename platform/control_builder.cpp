@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/control_keys.h"
 #include "platform/fitted_label.h"
 #include "platform/fonts.h"
 #include "platform/lazy_completion.h"
@@ -56,10 +57,15 @@ QWidget* make_widget(const ControlRow& row, QWidget* parent)
         for (const auto& item : row.items)
             combo->addItem(qtext(item));
         combo->setEditText(qtext(row.text));
+        step_from_named_item(combo);
         return combo;
     }
     case Kind::CheckBox: return new QCheckBox(qtext(row.text), parent);
-    case Kind::Button: return new QPushButton(qtext(row.text), parent);
+    case Kind::Button: {
+        auto* button = new QPushButton(qtext(row.text), parent);
+        press_on_enter(button);
+        return button;
+    }
     case Kind::Image: return new QLabel(parent);
     case Kind::Bevel: {
         auto* bevel = new QFrame(parent);
