@@ -16,6 +16,7 @@
 #include "platform/qt_text.h"
 #include "platform/website.h"
 #include "platform/window_placement.h"
+#include "platform/window_states.h"
 #include "resources/pictures.h"
 
 namespace vellisk {
@@ -38,6 +39,7 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     setWindowIcon(main_icon());
     setFont(make_font(ms_sans_serif));
     setFixedSize(about_client_width, about_client_height);
+    keep_normal_state(this);
     // The About window never keeps the program running on its own.
     setAttribute(Qt::WA_QuitOnClose, false);
 

@@ -25,6 +25,7 @@
 #include "platform/process_exit.h"
 #include "platform/qt_text.h"
 #include "platform/website.h"
+#include "platform/window_states.h"
 
 namespace vellisk {
 
@@ -114,6 +115,7 @@ TMainForm::TMainForm(QWidget* parent)
 
     build_menu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    keep_normal_state(this);
 }
 
 void TMainForm::build_menu()
