@@ -95,8 +95,13 @@ void apply_common(QWidget* widget, const ControlRow& row)
         widget->setCursor(Qt::PointingHandCursor);
     if (!row.hint.empty())
         widget->setToolTip(from_latin1(row.hint));
-    if (row.right_to_left_reading && QLocale::system().textDirection() == Qt::RightToLeft)
+    if (row.right_to_left_reading && QLocale::system().textDirection() == Qt::RightToLeft) {
         widget->setLayoutDirection(Qt::RightToLeft);
+        // A box lays its text out by the text's own direction, and numbers
+        // read left to right: right alignment has to be asked for outright.
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            edit->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
+    }
     if (row.kind == Kind::Panel && row.colour)
         set_background(widget, *row.colour);
 

@@ -22,6 +22,8 @@ packages=(
 )
 if [ "$mode" = test ]; then
     packages+=(clang libclang-rt-14-dev)
+    # The Wayland test runs on a headless Weston of its own.
+    packages+=(weston qt6-wayland)
 fi
 
 bash "$root/scripts/install-packages.sh" "${packages[@]}"
