@@ -18,6 +18,7 @@
 #include "encoder/vtoc_panel.h"
 #include "model/colour_table.h"
 #include "platform/control_builder.h"
+#include "platform/fixed_window.h"
 #include "platform/fonts.h"
 #include "platform/menu_keys.h"
 #include "platform/message_box.h"
@@ -25,7 +26,6 @@
 #include "platform/process_exit.h"
 #include "platform/qt_text.h"
 #include "platform/website.h"
-#include "platform/window_states.h"
 
 namespace vellisk {
 
@@ -115,7 +115,7 @@ TMainForm::TMainForm(QWidget* parent)
 
     build_menu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    keep_normal_state(this);
+    hold_fixed_size(this);
 }
 
 void TMainForm::build_menu()

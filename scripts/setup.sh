@@ -16,7 +16,7 @@ build="$root/build"
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev libxcb1-dev
     libgtest-dev libgmock-dev
     fonts-liberation fonts-dejavu-core
 )
