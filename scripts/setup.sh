@@ -22,8 +22,9 @@ packages=(
 )
 if [ "$mode" = test ]; then
     packages+=(clang libclang-rt-14-dev)
-    # The Wayland test runs on a headless Weston of its own.
-    packages+=(weston qt6-wayland)
+    # The Wayland test runs on a headless Weston of its own, the X11 test on
+    # Xvfb with Openbox (xprop tells when Openbox is up).
+    packages+=(weston qt6-wayland xvfb openbox x11-utils)
 fi
 
 bash "$root/scripts/install-packages.sh" "${packages[@]}"
