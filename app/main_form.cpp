@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include "platform/control_builder.h"
 #include "platform/fixed_window.h"
 #include "platform/fonts.h"
+#include "platform/locale_separators.h"
 #include "platform/menu_keys.h"
 #include "platform/message_box.h"
 #include "platform/panel_focus.h"
@@ -153,6 +155,15 @@ TVtoC* TMainForm::encoder()
         apply_overrides(VtoC1, vtoc_overrides);
     }
     return VtoC1;
+}
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    // Qt passes a locale change on to every window; both panels read the
+    // separators through the rules.
+    if (event->type() == QEvent::LocaleChange)
+        follow_system_separators();
+    QMainWindow::changeEvent(event);
 }
 
 void TMainForm::Frame31cmdExitClick() { end_process_now(); }
