@@ -2,10 +2,13 @@
 #include "platform/menu_keys.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QPointer>
 #include <QShortcut>
 #include <QStyleFactory>
+#include <QTimer>
 
 namespace vellisk {
 
@@ -26,6 +29,37 @@ public:
     }
 };
 
+// F10 leaves the focus on the bar without Qt's keyboard mode, which would
+// otherwise hand it back when the bar lets go: this hands it back instead.
+class FocusReturn : public QObject {
+public:
+    explicit FocusReturn(QMenuBar* bar) : QObject(bar), bar_(bar) { bar->installEventFilter(this); }
+
+    void remember(QWidget* focus) { back_ = focus; }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && back_)
+            QTimer::singleShot(0, this, [this] { give_back_if_let_go(); });
+        return false;
+    }
+
+private:
+    void give_back_if_let_go()
+    {
+        if (!back_ || bar_->activeAction() || QApplication::activePopupWidget())
+            return;
+        // Left on the bar, a menu of it, or nowhere; a control the user went to keeps it.
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || focus == bar_ || qobject_cast<QMenu*>(focus))
+            back_->setFocus(Qt::MenuBarFocusReason);
+        back_ = nullptr;
+    }
+
+    QMenuBar* bar_;
+    QPointer<QWidget> back_;
+};
+
 } // namespace
 
 void reach_by_keyboard(QMenuBar* bar)
@@ -38,11 +72,14 @@ void reach_by_keyboard(QMenuBar* bar)
     f10->setContext(Qt::WindowShortcut);
     // F10 opens the first menu and gives the bar the keys, so the arrows also
     // reach the items on the bar itself (Qt's own keyboard mode comes only from
-    // a real Alt key).
-    QObject::connect(f10, &QShortcut::activated, bar, [bar] {
+    // a real Alt key); Escape hands the focus back.
+    auto* focus_return = new FocusReturn(bar);
+    QObject::connect(f10, &QShortcut::activated, bar, [bar, focus_return] {
         const QList<QAction*> items = bar->actions();
         if (items.isEmpty())
             return;
+        if (QApplication::focusWidget() != bar)
+            focus_return->remember(QApplication::focusWidget());
         bar->setFocus(Qt::MenuBarFocusReason);
         bar->setActiveAction(items.first());
     });

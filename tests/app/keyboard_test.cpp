@@ -24,10 +24,11 @@ namespace {
 
 QWidget* focused() { return QApplication::focusWidget(); }
 
-// The control with the focus, a list rather than its edit field.
-QString focused_control()
+// The control with the focus, a list rather than its edit field; or the one
+// `window` gives the focus to when it is active.
+QString focused_control(QWidget* window = nullptr)
 {
-    QWidget* focus = focused();
+    QWidget* focus = window ? window->focusWidget() : focused();
     if (!focus)
         return {};
     if (qobject_cast<QComboBox*>(focus->parentWidget()))
@@ -84,6 +85,22 @@ TEST_F(Keyboard, F10OpensTheFirstMenuAndTheArrowsReachTheSwitch)
     press(Qt::Key_Return);
     EXPECT_TRUE(panel("CtoV")->isHidden());
     EXPECT_EQ(focused_control(), "VtoC_txt");
+}
+
+TEST_F(Keyboard, EscapeFromF10GivesTheFocusBack)
+{
+    for (int rights : {0, 2}) { // from the open File menu, and from the blank gap with no menu open
+        press(Qt::Key_F10);
+        for (int i = 0; i < rights; ++i)
+            press(Qt::Key_Right);
+        while (bar()->activeAction())
+            press(Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        // The offscreen platform does not give the window back its activation
+        // after a popup, so ask the window where its focus is.
+        EXPECT_EQ(focused_control(&form), "cbox_tol") << rights;
+        QApplication::setActiveWindow(&form);
+    }
 }
 
 TEST_F(Keyboard, LoneAltHighlightsTheBarAndEscapeLeavesIt)
