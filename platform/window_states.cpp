@@ -41,9 +41,23 @@ private:
         handle->installEventFilter(this);
         // Emitted at once when anyone asks, before the window system answers.
         connect(handle, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
-            if ((state & large_states) && on_wayland())
+            if (!(state & large_states))
+                return;
+            if (on_wayland()) {
                 make_room();
+            } else {
+                // An X11 window manager may simply refuse, and say nothing:
+                // take the request back at once rather than wait for an answer.
+                QTimer::singleShot(0, this, [this] { back_to_normal(); });
+            }
         });
+    }
+
+    void back_to_normal()
+    {
+        handle_->setWindowStates(handle_->windowStates() & ~large_states);
+        if (window_->windowState() & large_states)
+            window_->setWindowState(window_->windowState() & ~large_states);
     }
 
     static bool on_wayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
@@ -66,7 +80,7 @@ private:
                 if (!(handle_->windowStates() & large_states))
                     return;
                 window_->repaint();
-                handle_->setWindowStates(handle_->windowStates() & ~large_states);
+                back_to_normal();
             });
         } else if (roomy_) {
             roomy_ = false;

@@ -12,7 +12,9 @@ namespace vellisk {
 // A Wayland compositor that grants maximised expects the very size it offers,
 // and ends a client that keeps a smaller one. So once such a request leaves
 // the program the window may take the offered size until the compositor has
-// been asked to undo the state, and its controls stay where they are.
+// been asked to undo the state, and its controls stay where they are. An X11
+// window manager may refuse without a word, so there a request is taken back
+// at once.
 void keep_normal_state(QWidget* window);
 
 } // namespace vellisk

@@ -109,5 +109,27 @@ TEST_F(X11Windows, NeitherResizingNorMaximisingIsOffered)
     EXPECT_TRUE(offers(motif_hints(&form), minimize)); // the main window keeps its minimise button
 }
 
+TEST_F(X11Windows, MaximiseAndFullScreenComeBackToTheFixedSize)
+{
+    form.show();
+    about.show();
+    for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&about)}) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        const QSize whole = window->size();
+        for (Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+            SCOPED_TRACE(window->objectName().toStdString() + (state == Qt::WindowMaximized ? " maximised" : " full screen"));
+            window->windowHandle()->setWindowStates(state);
+            QTest::qWait(300); // the window manager's answer
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return window->windowHandle()->windowStates() == Qt::WindowNoState && window->size() == whole; },
+                5000));
+            EXPECT_EQ(window->size(), whole);
+        }
+    }
+    // Asked of the widget rather than its native window, the widget's own state follows.
+    form.showMaximized();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.windowState() == Qt::WindowNoState; }, 5000));
+}
+
 } // namespace
 } // namespace vellisk
