@@ -18,11 +18,7 @@ namespace vellisk {
 
 TCtoV::TCtoV(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("TCtoV"));
-    resize(559, 401);
-    set_background(this, panel_background);
-
-    build_controls(this, ctov_rows());
+    build_panel(this, {"TCtoV", 559, 401, panel_background}, ctov_rows());
 
     cbox_bnd1 = control(this, ctov::cbox_bnd1);
     cbox_bnd2 = control(this, ctov::cbox_bnd2);
