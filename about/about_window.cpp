@@ -11,6 +11,7 @@
 #include "about/about_layout.h"
 #include "about/buildinf.h"
 #include "platform/control_builder.h"
+#include "platform/fixed_window.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
@@ -38,6 +39,7 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     setWindowIcon(main_icon());
     setFont(make_font(ms_sans_serif));
     setFixedSize(about_client_width, about_client_height);
+    hold_fixed_size(this);
     // The About window never keeps the program running on its own.
     setAttribute(Qt::WA_QuitOnClose, false);
 

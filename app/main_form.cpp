@@ -19,9 +19,12 @@
 #include "encoder/vtoc_panel.h"
 #include "model/colour_table.h"
 #include "platform/control_builder.h"
+#include "platform/fixed_window.h"
 #include "platform/fonts.h"
 #include "platform/locale_separators.h"
+#include "platform/menu_keys.h"
 #include "platform/message_box.h"
+#include "platform/panel_focus.h"
 #include "platform/process_exit.h"
 #include "platform/qt_text.h"
 #include "platform/website.h"
@@ -114,6 +117,7 @@ TMainForm::TMainForm(QWidget* parent)
 
     build_menu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    hold_fixed_size(this);
 }
 
 void TMainForm::build_menu()
@@ -140,6 +144,7 @@ void TMainForm::build_menu()
         if (row.name == toggle_item)
             mnuToggle = action;
     }
+    reach_by_keyboard(bar);
 }
 
 TVtoC* TMainForm::encoder()
@@ -191,6 +196,8 @@ void TMainForm::mnuToggleClick()
     // The caption names the converter the next click brings up.
     mnuToggle->setText(CtoV->isHidden() ? QStringLiteral("Load Colour to Value Converter")
                                         : QStringLiteral("Load Value to Colour Converter"));
+    // Typing goes on in the panel that now shows, as it would after a Tab.
+    focus_first_control(CtoV->isHidden() ? static_cast<QWidget*>(encoder()) : CtoV);
 }
 
 } // namespace vellisk

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/control_keys.h"
 #include "platform/fonts.h"
 #include "platform/lazy_completion.h"
 #include "platform/qt_text.h"
@@ -52,10 +53,15 @@ QWidget* make_widget(const ControlRow& row, QWidget* parent)
         for (const auto& item : row.items)
             combo->addItem(from_latin1(item));
         combo->setEditText(from_latin1(row.text));
+        step_from_named_item(combo);
         return combo;
     }
     case Kind::CheckBox: return new QCheckBox(from_latin1(row.text), parent);
-    case Kind::Button: return new QPushButton(from_latin1(row.text), parent);
+    case Kind::Button: {
+        auto* button = new QPushButton(from_latin1(row.text), parent);
+        press_on_enter(button);
+        return button;
+    }
     case Kind::Image: return new QLabel(parent);
     case Kind::Bevel: {
         auto* bevel = new QFrame(parent);
@@ -86,8 +92,13 @@ void apply_common(QWidget* widget, const ControlRow& row)
         widget->setCursor(Qt::PointingHandCursor);
     if (!row.hint.empty())
         widget->setToolTip(from_latin1(row.hint));
-    if (row.right_to_left_reading && QLocale::system().textDirection() == Qt::RightToLeft)
+    if (row.right_to_left_reading && QLocale::system().textDirection() == Qt::RightToLeft) {
         widget->setLayoutDirection(Qt::RightToLeft);
+        // A box lays its text out by the text's own direction, and numbers
+        // read left to right: right alignment has to be asked for outright.
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            edit->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
+    }
     if (row.kind == Kind::Panel && row.colour)
         set_background(widget, *row.colour);
 

@@ -4,7 +4,9 @@ class QWidget;
 
 namespace vellisk {
 
-// Puts a top-level window in the middle of the screen it will show on.
+// Puts a top-level window in the middle of the screen it will show on: its
+// client area at once, then the whole window, frame included, once the window
+// manager has reported the frame it draws.
 void centre_on_screen(QWidget* window);
 
 } // namespace vellisk

@@ -16,12 +16,15 @@ build="$root/build"
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev libxcb1-dev
     libgtest-dev libgmock-dev
     fonts-liberation fonts-dejavu-core
 )
 if [ "$mode" = test ]; then
     packages+=(clang libclang-rt-14-dev)
+    # The Wayland test runs on a headless Weston of its own, the X11 test on
+    # Xvfb with Openbox (xprop tells when Openbox is up).
+    packages+=(weston qt6-wayland xvfb openbox x11-utils)
 fi
 
 bash "$root/scripts/install-packages.sh" "${packages[@]}"

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/fixed_window.h"
+
+#include "platform/window_states.h"
+#include "platform/x11_hints.h"
+
+namespace vellisk {
+
+void hold_fixed_size(QWidget* window)
+{
+    offer_no_resizing(window);
+    keep_normal_state(window);
+}
+
+} // namespace vellisk

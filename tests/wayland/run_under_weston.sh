@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a test program on a headless Weston of its own, then stops Weston.
+#   run_under_weston.sh PROGRAM [ARGS...]
+# Exits 77 (skipped) with a message where Weston cannot run here.
+set -u
+
+skip() {
+    echo "SKIPPED: $*" >&2
+    exit 77
+}
+
+command -v weston >/dev/null || skip "weston is not installed"
+[ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so ] \
+    || ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 \
+    || skip "Qt's Wayland platform plugin (qt6-wayland) is not installed"
+
+runtime=$(mktemp -d "${TMPDIR:-/tmp}/vellisk-weston.XXXXXX") || skip "no temporary directory"
+chmod 700 "$runtime"
+socket="vellisk-test-$$"
+weston_pid=""
+
+finish() {
+    if [ -n "$weston_pid" ] && kill -0 "$weston_pid" 2>/dev/null; then
+        kill "$weston_pid" 2>/dev/null
+        for _ in $(seq 50); do kill -0 "$weston_pid" 2>/dev/null || break; sleep 0.1; done
+        kill -9 "$weston_pid" 2>/dev/null
+        wait "$weston_pid" 2>/dev/null
+    fi
+    rm -rf "$runtime"
+}
+trap finish EXIT
+trap 'exit 130' INT TERM
+
+# Never blank the output while the test runs.
+printf '[core]\nidle-time=0\n' >"$runtime/weston.ini"
+
+XDG_RUNTIME_DIR="$runtime" timeout 120 weston --backend=headless-backend.so --socket="$socket" \
+    --width=1280 --height=1024 --config="$runtime/weston.ini" \
+    >"$runtime/weston.log" 2>&1 &
+weston_pid=$!
+
+for _ in $(seq 100); do
+    [ -S "$runtime/$socket" ] && break
+    kill -0 "$weston_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if [ ! -S "$runtime/$socket" ]; then
+    sed 's/^/weston: /' "$runtime/weston.log" >&2
+    skip "weston --backend=headless-backend.so did not start here"
+fi
+
+XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose \
+    timeout 60 "$@"
+status=$?
+[ "$status" -eq 0 ] || sed 's/^/weston: /' "$runtime/weston.log" >&2
+exit "$status"
