@@ -12,7 +12,9 @@
 
 #include "about/about_window.h"
 #include "app/windows.h"
+#include "decoder/ctov_layout.h"
 #include "decoder/ctov_panel.h"
+#include "encoder/vtoc_layout.h"
 #include "encoder/vtoc_panel.h"
 #include "model/colour_table.h"
 #include "platform/control_builder.h"
@@ -29,26 +31,29 @@ namespace {
 constexpr int client_width = 569;
 constexpr int client_height = 391;
 
+constexpr std::string_view decoder_panel = "CtoV";
+constexpr std::string_view encoder_panel = "VtoC1";
+
 const std::array<ControlRow, 3> main_rows{{
     {.name = "Shape1", .kind = Kind::Shape, .place = {0, 0, 569, 1}, .colour = clBlack},
     {.name = "Shape2", .kind = Kind::Shape, .place = {40, 24, 65, 65}},
-    {.name = "CtoV", .kind = Kind::Panel, .place = {1, 3, 560, 386}, .colour = panel_background, .tab_order = 0},
+    {.name = decoder_panel, .kind = Kind::Panel, .place = {1, 3, 560, 386}, .colour = panel_background, .tab_order = 0},
 }};
 
 // The window's last control, built on its own: see encoder().
 const std::array<ControlRow, 1> encoder_row{{
     // Two rows taller than the client area: the bottom is cut off.
-    {.name = "VtoC1", .kind = Kind::Panel, .place = {8, 8, 553, 385}, .colour = panel_background, .visible = false,
+    {.name = encoder_panel, .kind = Kind::Panel, .place = {8, 8, 553, 385}, .colour = panel_background, .visible = false,
      .tab_order = 1},
 }};
 
 const std::array<ControlOverride, 1> ctov_overrides{{
-    {.name = "Image1", .visible = false},
+    {.name = ctov::Image1, .visible = false},
 }};
 
 const std::array<ControlOverride, 2> vtoc_overrides{{
-    {.name = "vtocAbbv", .width = 79},
-    {.name = "VtoC_txt", .text = "0"},
+    {.name = vtoc::vtocAbbv, .width = 79},
+    {.name = vtoc::VtoC_txt, .text = "0"},
 }};
 
 // The menu bar: an item whose parent is empty sits on the bar itself.
@@ -56,17 +61,20 @@ struct MenuRow {
     std::string_view name;
     std::string_view parent;
     std::string_view caption;
+    void (TMainForm::*handler)() = nullptr;
 };
+
+constexpr std::string_view toggle_item = "mnuToggle";
 
 constexpr std::array<MenuRow, 8> menu_rows{{
     {"File1", "", "File"},
-    {"Exit1", "File1", "Exit"},
+    {"Exit1", "File1", "Exit", &TMainForm::Exit1Click},
     {"Help1", "", "Help"},
-    {"VisitMyWebsite1", "Help1", "Visit My Website"},
-    {"N1", "Help1", "---"}, // an ordinary item that reads "---", not a separator
-    {"AboutVellisk1", "Help1", "About Vellisk"},
+    {"VisitMyWebsite1", "Help1", "Visit My Website", &TMainForm::VisitMyWebsite1Click},
+    {"N1", "Help1", "---", &TMainForm::N1Click}, // an ordinary item that reads "---", not a separator
+    {"AboutVellisk1", "Help1", "About Vellisk", &TMainForm::AboutVellisk1Click},
     {"hg65645", "", "                     "}, // a blank gap on the bar
-    {"mnuToggle", "", "----> Load Value to Colour Converter <----"},
+    {toggle_item, "", "----> Load Value to Colour Converter <----", &TMainForm::mnuToggleClick},
 }};
 
 bool has_children(std::string_view name)
@@ -76,8 +84,6 @@ bool has_children(std::string_view name)
             return true;
     return false;
 }
-
-QString qname(std::string_view name) { return from_latin1(name); }
 
 } // namespace
 
@@ -96,12 +102,12 @@ TMainForm::TMainForm(QWidget* parent)
     setCentralWidget(client);
 
     CtoV = new TCtoV;
-    build_controls(client, main_rows, {{"CtoV", CtoV}});
+    build_controls(client, main_rows, {{decoder_panel, CtoV}});
     apply_overrides(CtoV, ctov_overrides);
     // Nobody sees the encoder at start-up: it is built once the window is up.
     QTimer::singleShot(0, this, [this] { encoder(); });
 
-    connect(control<QPushButton>(CtoV, "cmdExit"), &QPushButton::clicked, this,
+    connect(control(CtoV, ctov::cmdExit), &QPushButton::clicked, this,
             guarded([this](bool) { Frame31cmdExitClick(); }));
 
     build_menu();
@@ -113,13 +119,12 @@ void TMainForm::build_menu()
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
     std::map<std::string_view, QMenu*> menus;
-    std::map<std::string_view, QAction*> actions;
 
     for (const MenuRow& row : menu_rows) {
         QAction* action = nullptr;
         if (has_children(row.name)) {
             QMenu* menu = bar->addMenu(from_latin1(row.caption));
-            menu->setObjectName(qname(row.name));
+            menu->setObjectName(from_latin1(row.name));
             menus[row.name] = menu;
             action = menu->menuAction();
         } else if (row.parent.empty()) {
@@ -127,26 +132,19 @@ void TMainForm::build_menu()
         } else {
             action = menus.at(row.parent)->addAction(from_latin1(row.caption));
         }
-        action->setObjectName(qname(row.name));
-        actions[row.name] = action;
+        action->setObjectName(from_latin1(row.name));
+        if (const auto handler = row.handler)
+            connect(action, &QAction::triggered, this, guarded([this, handler](bool) { (this->*handler)(); }));
+        if (row.name == toggle_item)
+            mnuToggle = action;
     }
-
-    const auto bind = [&](std::string_view name, void (TMainForm::*handler)()) {
-        connect(actions.at(name), &QAction::triggered, this, guarded([this, handler](bool) { (this->*handler)(); }));
-    };
-    bind("Exit1", &TMainForm::Exit1Click);
-    bind("VisitMyWebsite1", &TMainForm::VisitMyWebsite1Click);
-    bind("N1", &TMainForm::N1Click);
-    bind("AboutVellisk1", &TMainForm::AboutVellisk1Click);
-    bind("mnuToggle", &TMainForm::mnuToggleClick);
-    mnuToggle = actions.at("mnuToggle");
 }
 
 TVtoC* TMainForm::encoder()
 {
     if (!VtoC1) {
         VtoC1 = new TVtoC;
-        build_controls(centralWidget(), encoder_row, {{"VtoC1", VtoC1}});
+        build_controls(centralWidget(), encoder_row, {{encoder_panel, VtoC1}});
         apply_overrides(VtoC1, vtoc_overrides);
     }
     return VtoC1;
@@ -169,8 +167,8 @@ void TMainForm::AboutVellisk1Click()
 
 void TMainForm::N1Click()
 {
-    for (std::string_view name : {"temp", "temp2", "temp3"}) {
-        auto* label = control<QLabel>(CtoV, name);
+    for (const auto name : {ctov::temp, ctov::temp2, ctov::temp3}) {
+        auto* label = control(CtoV, name);
         label->setHidden(!label->isHidden());
     }
 }

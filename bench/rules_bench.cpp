@@ -21,13 +21,8 @@ BENCHMARK(decoder_tick_5_band);
 
 void encoder_tick_10_digits(benchmark::State& state)
 {
-    VtocColours swatches{};
-    for (int i = 0; i < colour_row_count; ++i)
-        swatches[std::size_t(i)] = colour_rows[std::size_t(i)].display;
-    swatches[vtoc_blank_entry] = resistor_body;
-    EncoderState encoder;
     for (auto _ : state)
-        benchmark::DoNotOptimize(encoder_tick(encoder, swatches, "2147483647"));
+        benchmark::DoNotOptimize(encoder_tick("2147483647"));
 }
 BENCHMARK(encoder_tick_10_digits);
 

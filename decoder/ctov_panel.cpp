@@ -24,27 +24,27 @@ TCtoV::TCtoV(QWidget* parent) : QWidget(parent)
 
     build_controls(this, ctov_rows());
 
-    cbox_bnd1 = control<QComboBox>(this, "cbox_bnd1");
-    cbox_bnd2 = control<QComboBox>(this, "cbox_bnd2");
-    cbox_bnd3 = control<QComboBox>(this, "cbox_bnd3");
-    cbox_multi = control<QComboBox>(this, "cbox_multi");
-    cbox_tol = control<QComboBox>(this, "cbox_tol");
-    chk_5band = control<QCheckBox>(this, "chk_5band");
-    sh_bnd1 = control<Shape>(this, "sh_bnd1");
-    sh_bnd2 = control<Shape>(this, "sh_bnd2");
-    sh_bnd3 = control<Shape>(this, "sh_bnd3");
-    sh_bndMulti = control<Shape>(this, "sh_bndMulti");
-    sh_bndTol = control<Shape>(this, "sh_bndTol");
-    res_bgcolor = control<Shape>(this, "res_bgcolor");
-    Shape21 = control<Shape>(this, "Shape21");
-    lbl_tol = control<QLabel>(this, "lbl_tol");
-    lbl_toltemp = control<QLabel>(this, "lbl_toltemp");
-    temp = control<QLabel>(this, "temp");
-    temp2 = control<QLabel>(this, "temp2");
-    temp3 = control<QLabel>(this, "temp3");
-    txt_val_c2v = control<QLineEdit>(this, "txt_val_c2v");
-    txt_c2v_abbrev = control<QLineEdit>(this, "txt_c2v_abbrev");
-    tmr_c2v_calc = control<QTimer>(this, "tmr_c2v_calc");
+    cbox_bnd1 = control(this, ctov::cbox_bnd1);
+    cbox_bnd2 = control(this, ctov::cbox_bnd2);
+    cbox_bnd3 = control(this, ctov::cbox_bnd3);
+    cbox_multi = control(this, ctov::cbox_multi);
+    cbox_tol = control(this, ctov::cbox_tol);
+    chk_5band = control(this, ctov::chk_5band);
+    sh_bnd1 = control(this, ctov::sh_bnd1);
+    sh_bnd2 = control(this, ctov::sh_bnd2);
+    sh_bnd3 = control(this, ctov::sh_bnd3);
+    sh_bndMulti = control(this, ctov::sh_bndMulti);
+    sh_bndTol = control(this, ctov::sh_bndTol);
+    res_bgcolor = control(this, ctov::res_bgcolor);
+    Shape21 = control(this, ctov::Shape21);
+    lbl_tol = control(this, ctov::lbl_tol);
+    lbl_toltemp = control(this, ctov::lbl_toltemp);
+    temp = control(this, ctov::temp);
+    temp2 = control(this, ctov::temp2);
+    temp3 = control(this, ctov::temp3);
+    txt_val_c2v = control(this, ctov::txt_val_c2v);
+    txt_c2v_abbrev = control(this, ctov::txt_c2v_abbrev);
+    tmr_c2v_calc = control(this, ctov::tmr_c2v_calc);
 
     connect(cbox_bnd1, &QComboBox::editTextChanged, this, guarded([this](const QString&) { cbox_bnd1Change(); }));
     connect(cbox_bnd2, &QComboBox::editTextChanged, this, guarded([this](const QString&) { cbox_bnd2Change(); }));
@@ -112,9 +112,9 @@ void TCtoV::cbox_tolChange()
 void TCtoV::tmr_c2v_calcTimer()
 {
     const DecoderReadout readout = decoder_tick(state_, chk_5band->isChecked());
-    set_text_if_changed(temp, readout.temp);
-    set_text_if_changed(temp2, readout.temp2);
-    set_text_if_changed(temp3, readout.temp3);
+    set_text_if_changed(temp, readout.digits[0]);
+    set_text_if_changed(temp2, readout.digits[1]);
+    set_text_if_changed(temp3, readout.digits[2]);
     set_text_if_changed(txt_val_c2v, readout.value);
     if (readout.abbreviation)
         set_text_if_changed(txt_c2v_abbrev, *readout.abbreviation);

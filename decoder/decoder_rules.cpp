@@ -2,6 +2,7 @@
 
 #include "model/colour_table.h"
 #include "model/number_text.h"
+#include "model/ohms_unit.h"
 
 namespace vellisk {
 
@@ -20,38 +21,21 @@ BandPick band_pick(std::string_view list_text)
 DecoderReadout decoder_tick(const DecoderState& state, bool five_band, Separators separators)
 {
     DecoderReadout out;
-    out.temp = int_to_text(state.dig_bnd1);
-    out.temp2 = int_to_text(state.dig_bnd2);
-    out.temp3 = int_to_text(state.dig_bnd3);
+    out.digits = {int_to_text(state.dig_bnd1), int_to_text(state.dig_bnd2), int_to_text(state.dig_bnd3)};
 
-    std::string c2v_digits = out.temp + out.temp2;
+    std::string c2v_digits = out.digits[0] + out.digits[1];
     if (five_band)
-        c2v_digits += out.temp3;
+        c2v_digits += out.digits[2];
     const std::int32_t n = parse_int(c2v_digits);
 
     out.value = format_text("%1n", {static_cast<long double>(n) * state.c2v_multi}, separators);
 
     const double c2v_value = double(n) * state.c2v_multi;
-    // Each unit that applies overrides the one before, so the largest wins;
-    // between 999 and 1000 none applies and the box keeps its text.
-    double divisor = 1;
-    std::string_view unit = " Ohms";
-    if (c2v_value >= 1e3) {
-        divisor = 1e3;
-        unit = " Kilo Ohms";
-    }
-    if (c2v_value >= 1e6) {
-        divisor = 1e6;
-        unit = " Mega Ohms";
-    }
-    if (c2v_value >= 1e9) {
-        divisor = 1e9;
-        unit = " Giga Ohms";
-    }
-    if (c2v_value > 999 && c2v_value < 1e3)
-        return out;
-    const double c2v_scaled = c2v_value / divisor;
-    out.abbreviation = decimal_to_text(c2v_scaled, separators) + std::string(unit);
+    const auto unit = ohms_unit(c2v_value, 1e9);
+    if (!unit)
+        return out; // the box keeps its text
+    const double c2v_scaled = c2v_value / unit->divisor;
+    out.abbreviation = decimal_to_text(c2v_scaled, separators) + std::string(unit->word);
     return out;
 }
 

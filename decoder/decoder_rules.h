@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,7 +32,7 @@ BandPick band_pick(std::string_view list_text);
 // The texts one tick writes. The abbreviation is absent when the value falls
 // between 999 and 1000, where no rule applies and the box keeps its text.
 struct DecoderReadout {
-    std::string temp, temp2, temp3; // the band digits
+    std::array<std::string, 3> digits; // the band digits, each as text
     std::string value;              // ohms, two decimals, grouped
     std::optional<std::string> abbreviation;
 };

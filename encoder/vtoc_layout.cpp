@@ -29,21 +29,21 @@ std::vector<ControlRow> make_rows()
 
     // The order the panel was put together in, which decides what lies over what.
     std::vector<ControlRow> rows{
-        four("spBG", Body),
+        four(vtoc::spBG, Body),
         five("Shape14", Body),
         four("Shape2", LeftCap),
-        four("Sp4Bnd4", ToleranceSlot),
+        four(vtoc::Sp4Bnd4, ToleranceSlot),
         four("res_bgcolor", RightCap),
         four("Shape5", RightLead),
         five("Shape6", LeftCap),
-        five("Sp5Bnd5", ToleranceSlot),
+        five(vtoc::Sp5Bnd5, ToleranceSlot),
         five("Shape12", RightCap),
         five("Shape13", RightLead),
         label_row("Label1", {136, 36}, "Ohms"),
         // Diagnostic read-outs of the digits under the 4-band resistor.
-        label_row("Vtoc_dlbl1", {160, 160}, "0", nullptr, false),
-        label_row("Vtoc_dlbl2", {200, 160}, "0", nullptr, false),
-        label_row("Vtoc_dlbl3", {240, 160}, "0", nullptr, false),
+        label_row(vtoc::Vtoc_dlbl1, {160, 160}, "0", nullptr, false),
+        label_row(vtoc::Vtoc_dlbl2, {200, 160}, "0", nullptr, false),
+        label_row(vtoc::Vtoc_dlbl3, {240, 160}, "0", nullptr, false),
     };
 
     const auto names = legend_names(legend); // Gold, then Silver
@@ -56,33 +56,33 @@ std::vector<ControlRow> make_rows()
         rows.push_back(legend_label_row(row, legend));
 
     const std::vector<ControlRow> rest{
-        four("Sp4Bnd2", Slot2),
-        four("Sp4Bnd1", Slot1),
-        five("Sp5Bnd3", Slot3),
-        five("Sp5Bnd2", Slot2),
-        five("Sp5Bnd1", Slot1),
+        four(vtoc::Sp4Bnd2, Slot2),
+        four(vtoc::Sp4Bnd1, Slot1),
+        five(vtoc::Sp5Bnd3, Slot3),
+        five(vtoc::Sp5Bnd2, Slot2),
+        five(vtoc::Sp5Bnd1, Slot1),
         label_row("Label2", {48, 88}, "4 Band", &band_title_font),
         label_row("Label3", {48, 176}, "5 Band", &band_title_font),
-        four("Shape1", LeftLead),
+        four(vtoc::Shape1, LeftLead),
         five("Shape4", LeftLead),
         label_row("label4546", {48, 14}, "Enter Value:", &heading_font),
         // Fixed size: a long abbreviation is cut off rather than spreading.
-        {.name = "vtocAbbv", .kind = Kind::Label, .place = {80, 56, 97, 13}, .text = "9999 Giga Ohms"},
+        {.name = vtoc::vtocAbbv, .kind = Kind::Label, .place = {80, 56, 97, 13}, .text = "9999 Giga Ohms"},
         label_row("Tol", {424, 22}, "Tolerance:", &heading_font),
-        five("Sp5Bnd4", Slot4),
-        four("Sp4Bnd3", Slot3),
+        five(vtoc::Sp5Bnd4, Slot4),
+        four(vtoc::Sp4Bnd3, Slot3),
         label_row("Label4", {216, 8}, "Nearest Neighbour:", &heading_font),
-        label_row("dES", {448, 152}, "", nullptr, false),
+        label_row(vtoc::dES, {448, 152}, "", nullptr, false),
         label_row("Label5", {369, 41}, "Ohms"),
-        {.name = "VtoC_txt", .kind = Kind::Edit, .place = {48, 32, 89, 21}, .tab_order = 0},
-        button("Button1", {432, 288, 97, 57}, "Exit", 1),
-        {.name = "vtoc_tol", .kind = Kind::ComboBox, .place = {424, 40, 113, 21}, .text = "Select", .tab_order = 2,
+        {.name = vtoc::VtoC_txt, .kind = Kind::Edit, .place = {48, 32, 89, 21}, .tab_order = 0},
+        button(vtoc::Button1, {432, 288, 97, 57}, "Exit", 1),
+        {.name = vtoc::vtoc_tol, .kind = Kind::ComboBox, .place = {424, 40, 113, 21}, .text = "Select", .tab_order = 2,
          .items = tolerance_items()},
-        button("butE12S", {200, 26, 81, 25}, "E12 Series", 3),
-        button("butE24S", {200, 54, 81, 25}, "E24 Series", 4),
-        {.name = "txtNN", .kind = Kind::Edit, .place = {288, 38, 81, 21}, .tab_order = 5, .read_only = true},
-        button("Button2", {289, 58, 113, 19}, "Copy to Value Box", 6),
-        {.name = "VtoC_tmr", .kind = Kind::Timer, .interval_ms = 222},
+        button(vtoc::butE12S, {200, 26, 81, 25}, "E12 Series", 3),
+        button(vtoc::butE24S, {200, 54, 81, 25}, "E24 Series", 4),
+        {.name = vtoc::txtNN, .kind = Kind::Edit, .place = {288, 38, 81, 21}, .tab_order = 5, .read_only = true},
+        button(vtoc::Button2, {289, 58, 113, 19}, "Copy to Value Box", 6),
+        {.name = vtoc::VtoC_tmr, .kind = Kind::Timer, .interval_ms = 222},
     };
     rows.insert(rows.end(), rest.begin(), rest.end());
     return rows;

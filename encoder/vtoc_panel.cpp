@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <array>
 #include <limits>
+#include <vector>
 
 #include "encoder/vtoc_layout.h"
 #include "model/colour_table.h"
@@ -18,18 +20,6 @@
 
 namespace vellisk {
 
-namespace {
-
-void write_text(QWidget* control, std::string_view text)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        set_text_if_changed(edit, text);
-    else if (auto* label = qobject_cast<QLabel*>(control))
-        set_text_if_changed(label, text);
-}
-
-} // namespace
-
 TVtoC::TVtoC(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TVtoC"));
@@ -40,19 +30,25 @@ TVtoC::TVtoC(QWidget* parent) : QWidget(parent)
 
     for (int row = 0; row < colour_row_count; ++row)
         colour_sources_[std::size_t(row)] = control<Shape>(this, colour_rows[std::size_t(row)].swatch);
-    colour_sources_[vtoc_blank_entry] = control<Shape>(this, "spBG");
-    for (std::size_t i = 0; i < bands_.size(); ++i)
-        bands_[i] = control<Shape>(this, encoder_band_names[i]);
-    for (std::size_t i = 0; i < texts_.size(); ++i)
-        texts_[i] = control<QWidget>(this, encoder_text_names[i]);
+    colour_sources_[vtoc_blank_entry] = control(this, vtoc::spBG);
 
-    VtoC_txt = control<QLineEdit>(this, "VtoC_txt");
-    txtNN = control<QLineEdit>(this, "txtNN");
-    vtoc_tol = control<QComboBox>(this, "vtoc_tol");
-    dES = control<QLabel>(this, "dES");
-    Sp4Bnd4 = control<Shape>(this, "Sp4Bnd4");
-    Sp5Bnd5 = control<Shape>(this, "Sp5Bnd5");
-    VtoC_tmr = control<QTimer>(this, "VtoC_tmr");
+    VtoC_txt = control(this, vtoc::VtoC_txt);
+    txtNN = control(this, vtoc::txtNN);
+    vtoc_tol = control(this, vtoc::vtoc_tol);
+    vtocAbbv = control(this, vtoc::vtocAbbv);
+    dES = control(this, vtoc::dES);
+    for (std::size_t i = 0; i < digit_labels_.size(); ++i)
+        digit_labels_[i] = control(this, vtoc::digit_labels[i]);
+    Sp4Bnd1 = control(this, vtoc::Sp4Bnd1);
+    Sp4Bnd2 = control(this, vtoc::Sp4Bnd2);
+    Sp4Bnd3 = control(this, vtoc::Sp4Bnd3);
+    Sp4Bnd4 = control(this, vtoc::Sp4Bnd4);
+    Sp5Bnd1 = control(this, vtoc::Sp5Bnd1);
+    Sp5Bnd2 = control(this, vtoc::Sp5Bnd2);
+    Sp5Bnd3 = control(this, vtoc::Sp5Bnd3);
+    Sp5Bnd4 = control(this, vtoc::Sp5Bnd4);
+    Sp5Bnd5 = control(this, vtoc::Sp5Bnd5);
+    VtoC_tmr = control(this, vtoc::VtoC_tmr);
 
     // Digits are read left to right whatever the desktop's reading order, and
     // any length may be typed: the tick decides what a text means.
@@ -61,47 +57,75 @@ TVtoC::TVtoC(QWidget* parent) : QWidget(parent)
     txtNN->setMaxLength(std::numeric_limits<int>::max());
 
     connect(VtoC_tmr, &QTimer::timeout, this, guarded([this] { VtoC_tmrTimer(); }));
-    connect(control<QPushButton>(this, "Button1"), &QPushButton::clicked, this,
+    connect(control(this, vtoc::Button1), &QPushButton::clicked, this,
             guarded([this](bool) { Button1Click(); }));
-    connect(control<Shape>(this, "Shape1"), &Shape::mouseReleased, this, guarded([this] { Shape1MouseUp(); }));
+    connect(control(this, vtoc::Shape1), &Shape::mouseReleased, this, guarded([this] { Shape1MouseUp(); }));
     connect(vtoc_tol, &QComboBox::editTextChanged, this, guarded([this](const QString&) { vtoc_tolChange(); }));
-    connect(control<QPushButton>(this, "butE12S"), &QPushButton::clicked, this,
+    connect(control(this, vtoc::butE12S), &QPushButton::clicked, this,
             guarded([this](bool) { butE12SClick(); }));
-    connect(control<QPushButton>(this, "butE24S"), &QPushButton::clicked, this,
+    connect(control(this, vtoc::butE24S), &QPushButton::clicked, this,
             guarded([this](bool) { butE24SClick(); }));
-    connect(control<QPushButton>(this, "Button2"), &QPushButton::clicked, this,
+    connect(control(this, vtoc::Button2), &QPushButton::clicked, this,
             guarded([this](bool) { Button2Click(); }));
 }
 
 TVtoC::~TVtoC() { disconnect_controls(this); }
 
-void TVtoC::apply(const TickEffect& effect)
+void TVtoC::paint(Shape* band, int entry) { band->setBrushColor(to_qcolor(vtoc_colours_[std::size_t(entry)])); }
+
+void TVtoC::blank_bands()
 {
-    if (const auto* text = std::get_if<WriteText>(&effect))
-        write_text(texts_[std::size_t(text->control)], text->text);
-    else if (const auto* paint = std::get_if<PaintBand>(&effect))
-        bands_[std::size_t(paint->band)]->setBrushColor(to_qcolor(paint->colour));
-    else if (const auto* message = std::get_if<ShowMessage>(&effect)) {
-        // Qt holds a timer back while its own handler runs, and this box is
-        // shown from the tick. Restarting the timer lets the ticks go on
-        // while the box is up, so the panel blanks behind it at once; they
-        // find the value box already empty and raise no second box.
+    for (Shape* band : {Sp5Bnd1, Sp5Bnd2, Sp5Bnd3, Sp5Bnd4, Sp4Bnd1, Sp4Bnd2, Sp4Bnd3})
+        paint(band, vtoc_blank_entry);
+}
+
+void TVtoC::show_tick(const EncoderTick& tick)
+{
+    switch (tick.end) {
+    case TickEnd::TooLarge:
+        // Emptied before the message: the ticks that run while it shows find
+        // nothing to complain about, so it comes up once. Qt holds a timer
+        // back while its own handler runs, and this box is shown from the
+        // tick; restarting the timer lets the ticks go on while the box is
+        // up, so the panel blanks behind it at once.
+        set_text_if_changed(VtoC_txt, "");
         if (VtoC_tmr->isActive())
             VtoC_tmr->start();
-        show_message(message->text);
+        show_message(too_large_message);
+        [[fallthrough]];
+    case TickEnd::Blank:
+        // The tolerance bands and the digit labels keep what they had.
+        set_text_if_changed(VtoC_txt, "");
+        set_text_if_changed(vtocAbbv, "");
+        blank_bands();
+        return;
+    case TickEnd::Painted:
+    case TickEnd::NotWholeNumber: break;
     }
+
+    if (tick.abbreviation)
+        set_text_if_changed(vtocAbbv, *tick.abbreviation);
+    // Each digit's bands, 4-band first; the 4-band resistor has no third digit.
+    const std::array<std::vector<Shape*>, 3> digit_bands{{{Sp4Bnd1, Sp5Bnd1}, {Sp4Bnd2, Sp5Bnd2}, {Sp5Bnd3}}};
+    for (std::size_t i = 0; i < tick.digits.size(); ++i) {
+        set_text_if_changed(digit_labels_[i], tick.digits[i].text);
+        if (tick.digits[i].entry)
+            for (Shape* band : digit_bands[i])
+                paint(band, *tick.digits[i].entry);
+    }
+    if (tick.multipliers) {
+        paint(Sp4Bnd3, tick.multipliers->four_band);
+        paint(Sp5Bnd4, tick.multipliers->five_band);
+    }
+    if (tick.end == TickEnd::NotWholeNumber)
+        set_text_if_changed(VtoC_txt, "");
 }
 
 void TVtoC::VtoC_tmrTimer()
 {
-    VtocColours swatches{};
-    for (std::size_t i = 0; i < swatches.size(); ++i)
-        swatches[i] = to_tcolor(colour_sources_[i]->brushColor());
-    // The effects are this tick's own: a tick nested in the message box's loop
-    // works on its own list.
-    const std::vector<TickEffect> effects = encoder_tick(state_, swatches, text_of(VtoC_txt));
-    for (const TickEffect& effect : effects)
-        apply(effect);
+    for (std::size_t i = 0; i < vtoc_colours_.size(); ++i)
+        vtoc_colours_[i] = to_tcolor(colour_sources_[i]->brushColor());
+    show_tick(encoder_tick(text_of(VtoC_txt)));
 }
 
 void TVtoC::Button1Click() { end_process_now(); }
@@ -110,18 +134,17 @@ void TVtoC::Shape1MouseUp()
 {
     // Each flips on its own: the panel may be hidden, so ask for the label's
     // own setting, not whether it shows.
-    for (std::string_view name : {"Vtoc_dlbl1", "Vtoc_dlbl2", "Vtoc_dlbl3", "dES"}) {
-        auto* label = control<QLabel>(this, name);
+    for (QLabel* label : {digit_labels_[0], digit_labels_[1], digit_labels_[2], dES})
         label->setHidden(!label->isHidden());
-    }
 }
 
 void TVtoC::vtoc_tolChange()
 {
-    const auto source = tolerance_source(to_latin1(vtoc_tol->currentText()));
-    if (!source)
+    // The swatches are read now, not through the table the last tick rebuilt.
+    const auto entry = tolerance_entry(to_latin1(vtoc_tol->currentText()));
+    if (!entry)
         return;
-    const QColor colour = control<Shape>(this, *source)->brushColor();
+    const QColor colour = colour_sources_[std::size_t(*entry)]->brushColor();
     Sp4Bnd4->setBrushColor(colour);
     Sp5Bnd5->setBrushColor(colour);
 }
@@ -129,8 +152,6 @@ void TVtoC::vtoc_tolChange()
 void TVtoC::look_up(Series series)
 {
     const std::string typed = text_of(VtoC_txt);
-    state_.vtoc_len = std::int32_t(typed.size());
-    state_.vtoc_saved = typed;
     if (typed.empty())
         return;
     set_text_if_changed(dES, working_figure(typed));

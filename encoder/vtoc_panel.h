@@ -25,7 +25,8 @@ public:
     explicit TVtoC(QWidget* parent = nullptr);
     ~TVtoC() override;
 
-    const EncoderState& state() const { return state_; }
+    // The colour table the last tick rebuilt from the swatches.
+    const VtocColours& colours() const { return vtoc_colours_; }
 
 public slots:
     void VtoC_tmrTimer();
@@ -37,21 +38,29 @@ public slots:
     void Button2Click();
 
 private:
-    void apply(const TickEffect& effect);
+    void show_tick(const EncoderTick& tick);
+    void blank_bands();
+    void paint(Shape* band, int entry);
     void look_up(Series series);
 
-    EncoderState state_;
-
-    // The legend swatches black to silver, then the 4-band body: the tick's colours.
+    VtocColours vtoc_colours_{};
+    // The legend swatches black to silver, then the 4-band body: what the table is rebuilt from.
     std::array<Shape*, vtoc_colour_count> colour_sources_{};
-    std::array<Shape*, encoder_band_names.size()> bands_{};
-    std::array<QWidget*, encoder_text_names.size()> texts_{};
 
     QLineEdit* VtoC_txt;
     QLineEdit* txtNN;
     QComboBox* vtoc_tol;
+    QLabel* vtocAbbv;
     QLabel* dES;
+    std::array<QLabel*, 3> digit_labels_{};
+    Shape* Sp4Bnd1;
+    Shape* Sp4Bnd2;
+    Shape* Sp4Bnd3;
     Shape* Sp4Bnd4;
+    Shape* Sp5Bnd1;
+    Shape* Sp5Bnd2;
+    Shape* Sp5Bnd3;
+    Shape* Sp5Bnd4;
     Shape* Sp5Bnd5;
     QTimer* VtoC_tmr;
 };

@@ -29,14 +29,24 @@ void apply_overrides(QWidget* panel, std::span<const ControlOverride> overrides)
 // panel's destructor calls this so no handler runs on a half-destroyed panel.
 void disconnect_controls(QObject* panel);
 
-// The control a table created, by name; a missing name is a bug in the table.
+// The control a table created, by name; a missing name, or a control of
+// another class, is a bug in the table.
 template <class T>
 T* control(const QObject* root, std::string_view name)
 {
-    auto* found = root->findChild<T*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
-    if (!found)
-        throw std::logic_error("no control named " + std::string(name));
-    return found;
+    const QString object_name = QString::fromLatin1(name.data(), qsizetype(name.size()));
+    if (auto* found = root->findChild<T*>(object_name))
+        return found;
+    if (const QObject* other = root->findChild<QObject*>(object_name))
+        throw std::logic_error("control " + std::string(name) + " is a " + other->metaObject()->className()
+                               + ", not a " + T::staticMetaObject.className());
+    throw std::logic_error("no control named " + std::string(name));
+}
+
+template <class T>
+T* control(const QObject* root, ControlName<T> name)
+{
+    return control<T>(root, name.name);
 }
 
 } // namespace vellisk

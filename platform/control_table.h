@@ -13,6 +13,16 @@
 // check boxes, buttons) always lie above shapes, labels and pictures.
 namespace vellisk {
 
+// A control's name, typed with the class the builder makes it as. Tables and
+// lookups share one such constant, so a misspelt name does not compile and a
+// lookup needs no cast; a table that builds the name as another class fails
+// at the lookup with a message naming both.
+template <class Widget>
+struct ControlName {
+    std::string_view name;
+    constexpr operator std::string_view() const { return name; }
+};
+
 enum class Kind { Shape, Label, Edit, ComboBox, CheckBox, Button, Image, Bevel, Timer, Panel };
 
 struct FontSpec {

@@ -10,12 +10,15 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cstdint>
+#include <limits>
 #include <random>
 
 #include "about/about_window.h"
 #include "app/main_form.h"
 #include "app/windows.h"
 #include "decoder/ctov_panel.h"
+#include "encoder/encoder_rules.h"
 #include "encoder/vtoc_panel.h"
 #include "model/number_text.h"
 #include "platform/shape.h"
@@ -34,7 +37,7 @@ unsigned long setting(const char* name, unsigned long fallback)
 bool too_large(const std::string& text)
 {
     try {
-        return parse_decimal(text) >= 9999999999.0L;
+        return parse_decimal(text) >= too_large_limit;
     } catch (const EConvertError&) {
         return false;
     }
@@ -50,7 +53,7 @@ bool plain_whole_number(const QString& text)
     bool ok = false;
     const qulonglong value = text.toULongLong(&ok);
     // More than 20 digits overflows the reading: any such text is too long anyway.
-    return ok && value <= 2147483647ULL;
+    return ok && value <= qulonglong(std::numeric_limits<std::int32_t>::max());
 }
 
 class RandomUser {

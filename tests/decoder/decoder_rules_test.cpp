@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "decoder/decoder_rules.h"
@@ -31,21 +32,18 @@ TEST(BandPick, DigitComesFromTheFirstCharacterColourOnlyFromAWholeItem)
 
 TEST(BandPick, ANonDigitFirstCharacterIsAConversionErrorNamingThatCharacter)
 {
-    for (const char* text : {"a", "abc", " 7", "-", "+1"}) {
-        try {
-            band_pick(text);
-            ADD_FAILURE() << text << " was accepted";
-        } catch (const EConvertError& error) {
-            EXPECT_EQ(std::string(error.what()), "'" + std::string(1, text[0]) + "' is not a valid integer value");
-        }
-    }
+    for (const char* text : {"a", "abc", " 7", "-", "+1"})
+        EXPECT_THAT([&] { band_pick(text); },
+                    ::testing::ThrowsMessage<EConvertError>(
+                        "'" + std::string(1, text[0]) + "' is not a valid integer value"))
+            << text;
 }
 
 struct TickCase {
     DecoderState state;
     bool five_band;
     const char* value;
-    const char* abbreviation;
+    const char* abbreviation; // null: no unit applies and the box keeps its text
 };
 
 TEST(DecoderTick, UnitBoundaries)
@@ -62,20 +60,21 @@ TEST(DecoderTick, UnitBoundaries)
         {{0, 0, 0, 1e9}, false, "0.00", "0 Ohms"},
         {{4, 7, 0, 0.0}, false, "0.00", "0 Ohms"},
         {{0, 4, 7, 1.0}, true, "47.00", "47 Ohms"},
+        // No band gives a value between 999 and 1000; the rule still leaves the box alone there.
+        {{9, 9, 9, 1.0005}, true, "999.50", nullptr},
     };
     for (const TickCase& c : cases) {
         const DecoderReadout out = decoder_tick(c.state, c.five_band);
         EXPECT_EQ(out.value, c.value);
-        EXPECT_EQ(out.abbreviation, std::optional<std::string>(c.abbreviation)) << c.value;
+        const auto expected = c.abbreviation ? std::optional<std::string>(c.abbreviation) : std::nullopt;
+        EXPECT_EQ(out.abbreviation, expected) << c.value;
     }
 }
 
 TEST(DecoderTick, ReadsAllThreeDigitsInEitherMode)
 {
     const DecoderReadout out = decoder_tick({4, 7, 2, 100.0}, false);
-    EXPECT_EQ(out.temp, "4");
-    EXPECT_EQ(out.temp2, "7");
-    EXPECT_EQ(out.temp3, "2");
+    EXPECT_EQ(out.digits, (std::array<std::string, 3>{"4", "7", "2"}));
     EXPECT_EQ(out.value, "4,700.00"); // band 3 is ignored in 4-band mode
 }
 

@@ -16,126 +16,79 @@ namespace {
 constexpr Separators kDot{'.', ','};
 constexpr Separators kComma{',', '.'};
 
-// Distinct stand-ins for the swatches and the body, so an effect names its entry.
-VtocColours numbered_colours()
-{
-    VtocColours colours{};
-    for (std::size_t i = 0; i < colours.size(); ++i)
-        colours[i] = TColor(0x100 + i);
-    return colours;
-}
-const VtocColours colours = numbered_colours();
-TColor entry(int i) { return colours[std::size_t(i)]; }
+EncoderTick tick(std::string_view text, Separators separators = kDot) { return encoder_tick(text, separators); }
 
-using E = EncoderText;
-using B = EncoderBand;
-
-std::vector<TickEffect> blanking()
+EncoderTick ended(TickEnd end, std::optional<std::string> abbreviation = std::nullopt,
+                  std::vector<DigitReading> digits = {})
 {
-    const TColor body = entry(vtoc_blank_entry);
-    return {WriteText{E::VtoC_txt, ""}, WriteText{E::vtocAbbv, ""},  PaintBand{B::Sp5Bnd1, body},
-            PaintBand{B::Sp5Bnd2, body}, PaintBand{B::Sp5Bnd3, body}, PaintBand{B::Sp5Bnd4, body},
-            PaintBand{B::Sp4Bnd1, body}, PaintBand{B::Sp4Bnd2, body}, PaintBand{B::Sp4Bnd3, body}};
-}
-
-std::vector<TickEffect> tick(EncoderState& state, std::string_view text, Separators separators = kDot)
-{
-    return encoder_tick(state, colours, text, separators);
+    return {.end = end, .abbreviation = std::move(abbreviation), .digits = std::move(digits), .multipliers = {}};
 }
 
 // ------------------------------------------------------------------ the tick
 
-TEST(EncoderTick, AWholeNumberWritesItsAbbreviationThenEachDigitThenTheMultipliers)
+TEST(EncoderTick, AWholeNumberGivesItsAbbreviationEachDigitAndTheMultipliers)
 {
-    EncoderState state;
-    const std::vector<TickEffect> expected{
-        WriteText{E::vtocAbbv, "4 Kilo Ohms"},
-        WriteText{E::Vtoc_dlbl1, "4"}, PaintBand{B::Sp4Bnd1, entry(4)}, PaintBand{B::Sp5Bnd1, entry(4)},
-        WriteText{E::Vtoc_dlbl2, "7"}, PaintBand{B::Sp4Bnd2, entry(7)}, PaintBand{B::Sp5Bnd2, entry(7)},
-        WriteText{E::Vtoc_dlbl3, "0"}, PaintBand{B::Sp5Bnd3, entry(0)},
-        PaintBand{B::Sp4Bnd3, entry(2)}, PaintBand{B::Sp5Bnd4, entry(1)},
-    };
-    EXPECT_EQ(tick(state, "4700"), expected);
-    EXPECT_EQ(state.vtoc_colours, colours);
+    const EncoderTick expected{.end = TickEnd::Painted,
+                               .abbreviation = "4 Kilo Ohms",
+                               .digits = {{"4", 4}, {"7", 7}, {"0", 0}},
+                               .multipliers = MultiplierEntries{2, 1}};
+    EXPECT_EQ(tick("4700"), expected);
 }
 
-TEST(EncoderTick, MissingDigitsShowEmptyButPaintAndRecordZero)
+TEST(EncoderTick, MissingDigitsShowEmptyButPaintAsZero)
 {
-    EncoderState state;
-    const auto effects = tick(state, "5");
-    EXPECT_EQ(effects[4], (TickEffect{WriteText{E::Vtoc_dlbl2, ""}}));
-    EXPECT_EQ(effects[5], (TickEffect{PaintBand{B::Sp4Bnd2, entry(0)}}));
-    EXPECT_EQ(effects[7], (TickEffect{WriteText{E::Vtoc_dlbl3, ""}}));
-    EXPECT_EQ(state.vtoc_dig1, "5");
-    EXPECT_EQ(state.vtoc_dig2, "0");
-    EXPECT_EQ(state.vtoc_dig3, "0");
+    EXPECT_EQ(tick("5").digits, (std::vector<DigitReading>{{"5", 5}, {"", 0}, {"", 0}}));
+    EXPECT_EQ(tick("47").digits, (std::vector<DigitReading>{{"4", 4}, {"7", 7}, {"", 0}}));
 }
 
-TEST(EncoderTick, AnEmptyBoxBlanksTheSevenBandsAndKeepsTheDigitTexts)
+TEST(EncoderTick, AnEmptyBoxBlanks)
 {
-    EncoderState state;
-    tick(state, "470");
-    EXPECT_EQ(tick(state, ""), blanking());
-    EXPECT_EQ(state.vtoc_dig1, "4");
-    EXPECT_EQ(state.vtoc_dig3, "0");
+    EXPECT_EQ(tick(""), ended(TickEnd::Blank));
 }
 
-TEST(EncoderTick, TextThatIsNoPlainWholeNumberKeepsWhatWasWrittenThenEmptiesTheBox)
+TEST(EncoderTick, TextThatIsNoPlainWholeNumberKeepsWhatCameBeforeThenEmptiesTheBox)
 {
-    const WriteText wipe{E::VtoC_txt, ""};
     const struct Case {
         const char* text;
-        std::vector<TickEffect> effects;
-        const char* dig1; // as the tick leaves it; "9" is from the tick before
+        EncoderTick result;
     } cases[] = {
         // Signs and leading spaces pass as an integer but not as a digit.
-        {"-5", {WriteText{E::vtocAbbv, "-5 Ohms"}, WriteText{E::Vtoc_dlbl1, "-"}, wipe}, "-"},
-        {"+5", {WriteText{E::vtocAbbv, "5 Ohms"}, WriteText{E::Vtoc_dlbl1, "+"}, wipe}, "+"},
-        {" 47", {WriteText{E::vtocAbbv, "47 Ohms"}, WriteText{E::Vtoc_dlbl1, " "}, wipe}, " "},
+        {"-5", ended(TickEnd::NotWholeNumber, "-5 Ohms", {{"-", std::nullopt}})},
+        {"+5", ended(TickEnd::NotWholeNumber, "5 Ohms", {{"+", std::nullopt}})},
+        {" 47", ended(TickEnd::NotWholeNumber, "47 Ohms", {{" ", std::nullopt}})},
         // The abbreviation rounds every row to single precision, ohms too.
-        {"-123456789", {WriteText{E::vtocAbbv, "-123456792 Ohms"}, WriteText{E::Vtoc_dlbl1, "-"}, wipe}, "-"},
-        {"47 ", {wipe}, "9"},
-        {"4.7", {wipe}, "9"},
-        {"1e3", {wipe}, "9"},
-        {"4,700", {wipe}, "9"},
-        {"$1F", {wipe}, "9"},
-        {"0x10", {wipe}, "9"},
-        {"abc", {wipe}, "9"},
-        {"2147483648", {wipe}, "9"},
-        {"9999999998", {wipe}, "9"},
-        {"-9999999999", {wipe}, "9"},
+        {"-123456789", ended(TickEnd::NotWholeNumber, "-123456792 Ohms", {{"-", std::nullopt}})},
+        {"47 ", ended(TickEnd::NotWholeNumber)},
+        {"4.7", ended(TickEnd::NotWholeNumber)},
+        {"1e3", ended(TickEnd::NotWholeNumber)},
+        {"4,700", ended(TickEnd::NotWholeNumber)},
+        {"$1F", ended(TickEnd::NotWholeNumber)},
+        {"0x10", ended(TickEnd::NotWholeNumber)},
+        {"abc", ended(TickEnd::NotWholeNumber)},
+        {"2147483648", ended(TickEnd::NotWholeNumber)},
+        {"9999999998", ended(TickEnd::NotWholeNumber)},
+        {"-9999999999", ended(TickEnd::NotWholeNumber)},
         // Too large even for an extended decimal: not a number, so no message.
-        {"1e99999", {wipe}, "9"},
+        {"1e99999", ended(TickEnd::NotWholeNumber)},
     };
-    for (const Case& c : cases) {
-        EncoderState state;
-        tick(state, "9");
-        EXPECT_EQ(tick(state, c.text), c.effects) << c.text;
-        EXPECT_EQ(state.vtoc_dig1, c.dig1) << c.text;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(tick(c.text), c.result) << c.text;
 }
 
-TEST(EncoderTick, ATooLargeValueEmptiesTheBoxBeforeItsOneMessageThenBlanks)
+TEST(EncoderTick, ATooLargeValueEndsTheTickBeforeAnythingIsRead)
 {
-    std::vector<TickEffect> expected{WriteText{E::VtoC_txt, ""}, ShowMessage{std::string(too_large_message)}};
-    const auto blank = blanking();
-    expected.insert(expected.end(), blank.begin(), blank.end());
-    for (const char* text : {"9999999999", "10000000000", "1e10", "1E10", "9999999999.0", " 99999999999 ", "1e4000"}) {
-        EncoderState state;
-        EXPECT_EQ(tick(state, text), expected) << text;
-    }
+    for (const char* text : {"9999999999", "10000000000", "1e10", "1E10", "9999999999.0", " 99999999999 ", "1e4000"})
+        EXPECT_EQ(tick(text), ended(TickEnd::TooLarge)) << text;
     EXPECT_EQ(too_large_message, "Cant Handle Such a Large Resistor! Blame Small Integers!");
 }
 
 TEST(EncoderTick, TheUsersDecimalSeparatorDecidesWhatIsANumber)
 {
-    EncoderState state;
-    const std::vector<TickEffect> wipe{WriteText{E::VtoC_txt, ""}};
-    EXPECT_EQ(tick(state, "4,7", kComma), wipe);
-    EXPECT_EQ(tick(state, "4.7", kComma), wipe);
-    EXPECT_EQ(tick(state, "9999999998,5", kComma).size(), 1u);
-    EXPECT_EQ(std::get<ShowMessage>(tick(state, "9999999999,0", kComma)[1]).text, too_large_message);
-    EXPECT_EQ(std::get<WriteText>(tick(state, "4700", kComma)[0]).text, "4 Kilo Ohms");
+    EXPECT_EQ(tick("4,7", kComma).end, TickEnd::NotWholeNumber);
+    EXPECT_EQ(tick("4.7", kComma).end, TickEnd::NotWholeNumber);
+    EXPECT_EQ(tick("9999999998,5", kComma).end, TickEnd::NotWholeNumber);
+    EXPECT_EQ(tick("9999999999,0", kComma).end, TickEnd::TooLarge);
+    EXPECT_EQ(tick("4700", kComma).abbreviation, "4 Kilo Ohms");
 }
 
 // --------------------------------------------------------------- abbreviation
@@ -229,26 +182,23 @@ TEST(MultiplierEntries, TheTextsLengthChoosesThem)
 TEST(EncoderTick, LongTextsOfLeadingZerosNeverPaintPastTheTable)
 {
     for (std::size_t length : {15u, 16u, 100u}) {
-        EncoderState state;
-        const std::string text = std::string(length - 2, '0') + "47";
-        const auto effects = tick(state, text);
-        ASSERT_EQ(effects.size(), 11u) << length;
-        EXPECT_EQ(effects[9], (TickEffect{PaintBand{B::Sp4Bnd3, entry(vtoc_blank_entry)}}));
-        EXPECT_EQ(effects[10], (TickEffect{PaintBand{B::Sp5Bnd4, entry(vtoc_blank_entry)}}));
+        const EncoderTick result = tick(std::string(length - 2, '0') + "47");
+        EXPECT_EQ(result.end, TickEnd::Painted) << length;
+        EXPECT_EQ(result.multipliers, (MultiplierEntries{vtoc_blank_entry, vtoc_blank_entry})) << length;
     }
 }
 
 // ------------------------------------------------------------------ tolerance
 
-TEST(ToleranceSource, EachItemNamesTheShapeThatPaintsIt)
+TEST(ToleranceEntry, EachItemNamesTheColourThatPaintsIt)
 {
-    EXPECT_EQ(tolerance_source("1% - Brown"), "brown");
-    EXPECT_EQ(tolerance_source("2% - Red"), "red");
-    EXPECT_EQ(tolerance_source("5% - Gold"), "gold");
-    EXPECT_EQ(tolerance_source("10% - Silver"), "silver");
-    EXPECT_EQ(tolerance_source("20% - No Band"), "spBG");
+    EXPECT_EQ(tolerance_entry("1% - Brown"), 1);
+    EXPECT_EQ(tolerance_entry("2% - Red"), 2);
+    EXPECT_EQ(tolerance_entry("5% - Gold"), gold_row);
+    EXPECT_EQ(tolerance_entry("10% - Silver"), silver_row);
+    EXPECT_EQ(tolerance_entry("20% - No Band"), vtoc_blank_entry);
     for (const char* text : {"Select", "", "1% - brown", "10% - Silver ", "1", "20%"})
-        EXPECT_FALSE(tolerance_source(text)) << text;
+        EXPECT_FALSE(tolerance_entry(text)) << text;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "encoder/nearest_value.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -100,14 +101,9 @@ TEST(NearestValue, AFigureThatIsNoIntegerIsAConversionError)
         {"4 ", "'4 0' is not a valid integer value"},
         {"12x45", "'12x' is not a valid integer value"},
     };
-    for (const auto& c : cases) {
-        try {
-            nearest_value(c.text, Series::E12);
-            ADD_FAILURE() << c.text << " converted";
-        } catch (const EConvertError& error) {
-            EXPECT_STREQ(error.what(), c.message);
-        }
-    }
+    for (const auto& c : cases)
+        EXPECT_THAT([&] { nearest_value(c.text, Series::E12); }, ::testing::ThrowsMessage<EConvertError>(c.message))
+            << c.text;
     // Characters past the third are never read.
     EXPECT_EQ(nearest_value("450abc", Series::E12), "470000");
 }

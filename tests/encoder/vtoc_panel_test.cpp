@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "encoder/vtoc_layout.h"
 #include "encoder/vtoc_panel.h"
 #include "model/colour_table.h"
 #include "platform/shape.h"
@@ -229,7 +230,6 @@ TEST_F(EncoderPanel, AnEmptyBoxBlanksTheBandsButKeepsToleranceAndDigitLabels)
     EXPECT_EQ(label("Vtoc_dlbl1"), "4");
     EXPECT_EQ(label("Vtoc_dlbl2"), "7");
     EXPECT_EQ(label("Vtoc_dlbl3"), "0");
-    EXPECT_EQ(panel.state().vtoc_dig2, "7");
 }
 
 TEST_F(EncoderPanel, BandsLieOnTheirResistorsAsRendered)
@@ -347,8 +347,6 @@ TEST_F(EncoderPanel, LookupsShowTheNearestStandardValueAndLeaveTheBoxAsTyped)
         EXPECT_EQ(label("dES"), c.figure);
         EXPECT_EQ(value(), c.text);
         EXPECT_EQ(value_box()->cursorPosition(), 1);
-        EXPECT_EQ(panel.state().vtoc_saved, c.text);
-        EXPECT_EQ(panel.state().vtoc_len, int(std::strlen(c.text)));
     }
 
     // An empty box looks nothing up.
@@ -356,7 +354,6 @@ TEST_F(EncoderPanel, LookupsShowTheNearestStandardValueAndLeaveTheBoxAsTyped)
     click("butE24S");
     EXPECT_EQ(find<QLineEdit>("txtNN")->text(), "1234567890");
     EXPECT_EQ(label("dES"), "123");
-    EXPECT_EQ(panel.state().vtoc_len, 0);
 }
 
 TEST_F(EncoderPanel, ALetterInTheFigureShowsTheErrorBoxAndChangesNeitherBox)
@@ -372,7 +369,6 @@ TEST_F(EncoderPanel, ALetterInTheFigureShowsTheErrorBoxAndChangesNeitherBox)
     EXPECT_EQ(find<QLineEdit>("txtNN")->text(), "4700");
     EXPECT_EQ(value(), "4a5");
     EXPECT_EQ(label("dES"), "4a5");
-    EXPECT_EQ(panel.state().vtoc_saved, "4a5");
 
     panel.VtoC_tmrTimer(); // the tick still wipes the letter
     EXPECT_EQ(value(), "");
@@ -430,7 +426,11 @@ TEST(EncoderPanelLayout, LaterControlsLieOverEarlierOnesWithTheWindowedOnTop)
         if (child->isWidgetType())
             stacked.push_back(child->objectName().toStdString());
     EXPECT_EQ(stacked, expected);
-    EXPECT_EQ(std::size(creation_order), 65u);
+
+    std::vector<std::string_view> table;
+    for (const ControlRow& row : vtoc_rows())
+        table.push_back(row.name);
+    EXPECT_EQ(table, std::vector<std::string_view>(std::begin(creation_order), std::end(creation_order)));
 }
 
 TEST(EncoderPanelLayout, ResistorsAndLegendStandWhereTheyAreDrawn)

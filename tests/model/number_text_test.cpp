@@ -1,5 +1,6 @@
 #include "model/number_text.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -70,12 +71,8 @@ TEST(ParseInt, RejectsEverythingElse)
 
 TEST(ParseInt, ErrorMessageQuotesTheWholeText)
 {
-    try {
-        parse_int("  12a ");
-        FAIL() << "no exception";
-    } catch (const EConvertError& e) {
-        EXPECT_STREQ(e.what(), "'  12a ' is not a valid integer value");
-    }
+    EXPECT_THAT([] { parse_int("  12a "); },
+                ::testing::ThrowsMessage<EConvertError>("'  12a ' is not a valid integer value"));
 }
 
 TEST(ParseInt, RejectsVeryLongDigitStringsWithoutOverflow)
@@ -140,12 +137,8 @@ TEST(ParseDecimal, RejectsEverythingElse)
 
 TEST(ParseDecimal, ErrorMessageQuotesTheWholeText)
 {
-    try {
-        parse_decimal(" 4.7 Ohm", kDot);
-        FAIL() << "no exception";
-    } catch (const EConvertError& e) {
-        EXPECT_STREQ(e.what(), "' 4.7 Ohm' is not a valid floating point value");
-    }
+    EXPECT_THAT([] { parse_decimal(" 4.7 Ohm", kDot); },
+                ::testing::ThrowsMessage<EConvertError>("' 4.7 Ohm' is not a valid floating point value"));
 }
 
 TEST(ParseDecimal, ExtremeInputsStayClean)

@@ -6,9 +6,11 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "model/number_text.h"
+#include "platform/control_builder.h"
 #include "platform/locale_separators.h"
 #include "platform/shape.h"
 #include "platform/text_sync.h"
@@ -99,6 +101,18 @@ TEST(ControlBuilder, StacksWindowedControlsOverDrawnOnesAndChainsTabOrder)
     EXPECT_EQ(edit->width(), 79);
     EXPECT_EQ(edit->text(), "0");
     EXPECT_FALSE(label->isHidden());
+}
+
+TEST(ControlBuilder, ALookupOfAMissingNameOrAnotherClassSaysWhichControl)
+{
+    QWidget parent;
+    constexpr ControlName<QPushButton> ok{"ok"};
+    const ControlRow rows[] = {{.name = ok, .kind = Kind::Label, .place = {0, 0, 40, 20}, .text = "OK"}};
+    build_controls(&parent, rows);
+    EXPECT_THAT([&] { control(&parent, ok); },
+                ::testing::ThrowsMessage<std::logic_error>("control ok is a QLabel, not a QPushButton"));
+    EXPECT_THAT([&] { control<QLabel>(&parent, "cancel"); },
+                ::testing::ThrowsMessage<std::logic_error>("no control named cancel"));
 }
 
 TEST(ControlBuilder, ALabelWithoutAWidthFitsItsTextWheneverItCanBeSeen)
