@@ -30,12 +30,21 @@ double contrast_ratio(TColor a, TColor b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+TColor plainest_on(TColor background)
+{
+    return contrast_ratio(clBlack, background) >= contrast_ratio(clWhite, background) ? clBlack : clWhite;
+}
+
+TColor readable_text_on(TColor text, TColor background)
+{
+    return contrast_ratio(text, background) >= readable_contrast ? text : plainest_on(background);
+}
+
 TColor readable_on(TColor text, TColor background, double min_ratio)
 {
     if (contrast_ratio(text, background) >= min_ratio)
         return text;
-    const TColor extreme = contrast_ratio(clBlack, background) >= contrast_ratio(clWhite, background) ? clBlack
-                                                                                                       : clWhite;
+    const TColor extreme = plainest_on(background);
     // Small steps: the first that reads keeps the most of the colour.
     constexpr int steps = 64;
     for (int i = 1; i < steps; ++i) {

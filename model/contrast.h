@@ -19,4 +19,11 @@ double contrast_ratio(TColor a, TColor b);
 // enough, so its hue survives where it can.
 TColor readable_on(TColor text, TColor background, double min_ratio = readable_contrast);
 
+// Black or white, whichever reads better on `background`.
+TColor plainest_on(TColor background);
+
+// Body text: `text` itself when it reads on `background`, else plainly black
+// or white, as a light or dark scheme would have drawn it there.
+TColor readable_text_on(TColor text, TColor background);
+
 } // namespace vellisk

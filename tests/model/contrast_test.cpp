@@ -44,6 +44,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadableCase{"blue on a dark face", clBlue, rgb(49, 54, 59)},
                       ReadableCase{"grey on the hardest grey", clGray, rgb(118, 118, 118)}));
 
+TEST(ReadableTextOn, KeepsTheDesktopsTextOrFallsBackToPlainBlackOrWhite)
+{
+    EXPECT_EQ(readable_text_on(clBlack, panel_background), clBlack);
+    EXPECT_EQ(readable_text_on(rgb(252, 252, 252), panel_background), clBlack); // a dark scheme's text
+    EXPECT_EQ(readable_text_on(rgb(20, 20, 20), rgb(49, 54, 59)), clWhite);
+    EXPECT_EQ(readable_text_on(rgb(230, 230, 230), rgb(49, 54, 59)), rgb(230, 230, 230));
+}
+
 TEST(ReadableOn, MovesAwayFromADarkFaceKeepingTheHue)
 {
     // Maroon on a dark face turns light, and stays red rather than grey.
