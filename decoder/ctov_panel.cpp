@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "decoder/ctov_accessible.h"
 #include "decoder/ctov_layout.h"
 #include "model/colour_table.h"
 #include "platform/control_builder.h"
@@ -23,6 +24,9 @@ TCtoV::TCtoV(QWidget* parent) : QWidget(parent)
     set_background(this, panel_background);
 
     build_controls(this, ctov_rows());
+    name_controls(this, ctov::accessible_names);
+    new ResistorVoice(this, ctov::resistor_body, ctov::voiced_slots);
+    voice_legend(this);
 
     cbox_bnd1 = control(this, ctov::cbox_bnd1);
     cbox_bnd2 = control(this, ctov::cbox_bnd2);

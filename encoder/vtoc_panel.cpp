@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "encoder/vtoc_accessible.h"
 #include "encoder/vtoc_layout.h"
 #include "model/colour_table.h"
 #include "platform/control_builder.h"
@@ -27,6 +28,10 @@ TVtoC::TVtoC(QWidget* parent) : QWidget(parent)
     set_background(this, panel_background);
 
     build_controls(this, vtoc_rows());
+    name_controls(this, vtoc::accessible_names);
+    new ResistorVoice(this, vtoc::four_band_body, vtoc::four_band_slots);
+    new ResistorVoice(this, vtoc::five_band_body, vtoc::five_band_slots);
+    voice_legend(this);
 
     for (int row = 0; row < colour_row_count; ++row)
         colour_sources_[std::size_t(row)] = control<Shape>(this, colour_rows[std::size_t(row)].swatch);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/contrast.h"
+#include "platform/accessibility.h"
 #include "platform/fitted_label.h"
 #include "platform/fonts.h"
 #include "platform/lazy_completion.h"
@@ -135,6 +136,9 @@ void make_timer(const ControlRow& row, QWidget* parent)
 void build_controls(QWidget* parent, std::span<const ControlRow> rows,
                     const std::map<std::string_view, QWidget*>& panels)
 {
+    // Every window is built here, so here screen readers learn our widgets.
+    install_accessibility();
+
     std::vector<std::pair<int, QWidget*>> tab_chain;
     std::vector<QWidget*> windowed;
 
