@@ -9,9 +9,9 @@ namespace vellisk {
 
 namespace {
 
-constexpr FontSpec title_font{"System", 24, true};
-constexpr FontSpec badge_font{"Courier", 19, true, true};
-constexpr FontSpec link_font{"MS Sans Serif", 11, false, true};
+constexpr FontChoice title_font{"System", 24, true};
+constexpr FontChoice badge_font{"Courier", 19, true, true};
+constexpr FontChoice link_font{"MS Sans Serif", 11, false, true};
 
 // The frame around Close is four one-pixel shapes with the default pen and brush.
 ControlRow edge(std::string_view name, Rect place) { return {.name = name, .kind = Kind::Shape, .place = place}; }

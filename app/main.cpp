@@ -11,9 +11,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vellisk"));
+    QApplication::setApplicationName(QStringLiteral(VELLISK_PRODUCT_NAME));
     // The title names the program on the taskbar and captions its error boxes.
-    QApplication::setApplicationDisplayName(QStringLiteral("Vellisk"));
+    QApplication::setApplicationDisplayName(QStringLiteral(VELLISK_PRODUCT_NAME));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setWindowIcon(vellisk::main_icon());
     vellisk::install_font_substitutes();

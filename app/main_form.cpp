@@ -93,7 +93,7 @@ TMainForm::TMainForm(QWidget* parent)
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Vellisk"));
+    setWindowTitle(QStringLiteral(VELLISK_PRODUCT_NAME));
     setFont(make_font(ms_sans_serif));
 
     auto* client = new QWidget(this);

@@ -12,9 +12,9 @@ namespace {
 constexpr Point body{120, 32};
 constexpr Point legend{40, 288};
 
-constexpr FontSpec ohms_font{"MS Sans Serif", 13, true};
-constexpr FontSpec at_font{"MS Sans Serif", 21};
-constexpr FontSpec underlined{"MS Sans Serif", 11, false, true};
+constexpr FontChoice ohms_font{"MS Sans Serif", 13, true};
+constexpr FontChoice at_font{"MS Sans Serif", 21};
+constexpr FontChoice underlined{"MS Sans Serif", 11, false, true};
 
 // A one-pixel connector line from a band slot down to its list.
 ControlRow line(std::string_view name, Rect place, bool visible = true)

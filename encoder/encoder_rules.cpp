@@ -1,8 +1,7 @@
 #include "encoder/encoder_rules.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 #include "model/colour_table.h"
@@ -11,35 +10,23 @@
 
 namespace vellisk {
 
+// Rounding the quotient to long double first and then to float gives the
+// float nearest to it, as one rounding would. Say q = a / d lies in
+// [2^k, 2^(k+1)) and m, a point halfway between two floats there (an odd
+// multiple of 2^(k-24)), is not q itself. Then d (q - m) = a - d m is a
+// non-zero multiple of 2^(k-24), or of 1 once k > 24. With d < 2^31 that puts
+// q more than 2^(k-55) from m, and when k > 24, as d <= a / 2^k < 2^(31-k),
+// at least 2^(k-31). A significand of 64 bits or more (x87 extended, or
+// binary128) moves q by at most 2^(k-64): never onto m nor across it. So the
+// long double lies on the same side of every halfway point as q does, and a q
+// that is one is held exactly and goes to the even float, as it should.
+static_assert(std::numeric_limits<long double>::digits >= 64, "the one-rounding argument needs 64 bits");
+
 float single_precision_quotient(std::int32_t a, std::int32_t divisor)
 {
     if (divisor <= 0)
         throw std::invalid_argument("single_precision_quotient: divisor must be positive");
-    if (a == 0)
-        return 0.0f;
-
-    // Scale numerator or denominator by powers of two until the quotient has
-    // exactly 24 bits before the binary point; its integer part is then the
-    // significand, and the remainder decides the rounding. Both stay below 2^56.
-    constexpr std::uint64_t low = std::uint64_t{1} << 23;
-    constexpr std::uint64_t high = std::uint64_t{1} << 24;
-    std::uint64_t num = std::uint64_t(std::llabs(a));
-    std::uint64_t den = std::uint64_t(divisor);
-    int exponent = 0;
-    while (num >= high * den) {
-        den *= 2;
-        ++exponent;
-    }
-    while (num < low * den) {
-        num *= 2;
-        --exponent;
-    }
-    std::uint64_t significand = num / den;
-    const std::uint64_t twice_remainder = 2 * (num % den);
-    if (twice_remainder > den || (twice_remainder == den && significand % 2 == 1))
-        ++significand; // 2^24 is still exact: it is 2^23 one exponent up
-    const float magnitude = std::ldexp(float(significand), exponent);
-    return a < 0 ? -magnitude : magnitude;
+    return static_cast<float>(static_cast<long double>(a) / divisor);
 }
 
 std::string abbreviated_value(std::int32_t a)

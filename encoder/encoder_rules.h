@@ -66,8 +66,8 @@ inline constexpr std::string_view too_large_message = "Cant Handle Such a Large 
 // reads as a number at all.
 EncoderTick encoder_tick(std::string_view value_text, Separators separators = current_separators());
 
-// a / divisor rounded once to the nearest single-precision value, ties to
-// even. Exact: the quotient is never rounded to another precision first.
+// a / divisor rounded to the nearest single-precision value, ties to even,
+// exactly as one rounding of the true quotient would.
 float single_precision_quotient(std::int32_t a, std::int32_t divisor);
 
 // "4 Kilo Ohms": whole units only, each number rounded to single precision first.

@@ -13,8 +13,8 @@ constexpr Point four_band_body{136, 88};
 constexpr Point five_band_body{136, 176};
 constexpr Point legend{96, 280};
 
-constexpr FontSpec band_title_font{"MS Sans Serif", 16};
-constexpr FontSpec heading_font{"MS Sans Serif", 13, false, true};
+constexpr FontChoice band_title_font{"MS Sans Serif", 16};
+constexpr FontChoice heading_font{"MS Sans Serif", 13, false, true};
 
 ControlRow button(std::string_view name, Rect place, std::string_view text, int tab_order)
 {

@@ -25,8 +25,6 @@ namespace vellisk {
 
 namespace {
 
-QString qtext(std::string_view text) { return from_latin1(text); }
-
 QWidget* make_widget(const ControlRow& row, QWidget* parent)
 {
     switch (row.kind) {
@@ -38,7 +36,8 @@ QWidget* make_widget(const ControlRow& row, QWidget* parent)
     }
     case Kind::Label: {
         // A label without a width takes the width of its text.
-        auto* label = row.place.width == 0 ? new FittedLabel(qtext(row.text), parent) : new QLabel(qtext(row.text), parent);
+        const QString text = from_latin1(row.text);
+        auto* label = row.place.width == 0 ? new FittedLabel(text, parent) : new QLabel(text, parent);
         // Labels are opaque: a later one hides what it overlaps.
         label->setAutoFillBackground(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -46,7 +45,7 @@ QWidget* make_widget(const ControlRow& row, QWidget* parent)
         return label;
     }
     case Kind::Edit: {
-        auto* edit = new QLineEdit(qtext(row.text), parent);
+        auto* edit = new QLineEdit(from_latin1(row.text), parent);
         edit->setReadOnly(row.read_only);
         return edit;
     }
@@ -56,12 +55,12 @@ QWidget* make_widget(const ControlRow& row, QWidget* parent)
         // Typing never adds an item; the lists hold exactly their table's items.
         combo->setInsertPolicy(QComboBox::NoInsert);
         for (const auto& item : row.items)
-            combo->addItem(qtext(item));
-        combo->setEditText(qtext(row.text));
+            combo->addItem(from_latin1(item));
+        combo->setEditText(from_latin1(row.text));
         return combo;
     }
-    case Kind::CheckBox: return new QCheckBox(qtext(row.text), parent);
-    case Kind::Button: return new QPushButton(qtext(row.text), parent);
+    case Kind::CheckBox: return new QCheckBox(from_latin1(row.text), parent);
+    case Kind::Button: return new QPushButton(from_latin1(row.text), parent);
     case Kind::Image: return new QLabel(parent);
     case Kind::Bevel: {
         auto* bevel = new QFrame(parent);
@@ -94,7 +93,7 @@ void apply_common(QWidget* widget, const ControlRow& row)
     if (row.hand_cursor)
         widget->setCursor(Qt::PointingHandCursor);
     if (!row.hint.empty())
-        widget->setToolTip(qtext(row.hint));
+        widget->setToolTip(from_latin1(row.hint));
     if (row.right_to_left_reading && QLocale::system().textDirection() == Qt::RightToLeft)
         widget->setLayoutDirection(Qt::RightToLeft);
     if (row.kind == Kind::Panel && row.colour)
@@ -126,7 +125,7 @@ void apply_common(QWidget* widget, const ControlRow& row)
 void make_timer(const ControlRow& row, QWidget* parent)
 {
     auto* timer = new QTimer(parent);
-    timer->setObjectName(qtext(row.name));
+    timer->setObjectName(from_latin1(row.name));
     timer->setInterval(row.interval_ms);
     timer->start();
 }
@@ -154,7 +153,7 @@ void build_controls(QWidget* parent, std::span<const ControlRow> rows,
         } else {
             widget = make_widget(row, parent);
         }
-        widget->setObjectName(qtext(row.name));
+        widget->setObjectName(from_latin1(row.name));
         apply_common(widget, row);
         if (is_windowed(row.kind) || row.kind == Kind::Panel)
             windowed.push_back(widget);
@@ -197,11 +196,11 @@ void apply_overrides(QWidget* panel, std::span<const ControlOverride> overrides)
             widget->resize(*o.width, widget->height());
         if (o.text) {
             if (auto* edit = qobject_cast<QLineEdit*>(widget))
-                edit->setText(qtext(*o.text));
+                edit->setText(from_latin1(*o.text));
             else if (auto* label = qobject_cast<QLabel*>(widget))
                 set_text_if_changed(label, *o.text);
             else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-                button->setText(qtext(*o.text));
+                button->setText(from_latin1(*o.text));
         }
         if (o.visible)
             widget->setVisible(*o.visible);

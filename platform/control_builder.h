@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/control_table.h"
+#include "platform/qt_text.h"
 
 class QWidget;
 
@@ -34,7 +35,7 @@ void disconnect_controls(QObject* panel);
 template <class T>
 T* control(const QObject* root, std::string_view name)
 {
-    const QString object_name = QString::fromLatin1(name.data(), qsizetype(name.size()));
+    const QString object_name = from_latin1(name);
     if (auto* found = root->findChild<T*>(object_name))
         return found;
     if (const QObject* other = root->findChild<QObject*>(object_name))

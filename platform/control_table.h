@@ -25,7 +25,7 @@ struct ControlName {
 
 enum class Kind { Shape, Label, Edit, ComboBox, CheckBox, Button, Image, Bevel, Timer, Panel };
 
-struct FontSpec {
+struct FontChoice {
     std::string_view family;
     int pixel_height = 11;
     bool bold = false;
@@ -40,7 +40,7 @@ struct ControlRow {
     std::optional<TColor> colour{};   // a shape's brush, a panel's background
     bool visible = true;
     int tab_order = -1;               // windowed controls only
-    const FontSpec* font = nullptr;   // null: the parent's font
+    const FontChoice* font = nullptr;   // null: the parent's font
     std::optional<TColor> text_colour{};
     bool read_only = false;
     bool word_wrap = false;
@@ -52,7 +52,7 @@ struct ControlRow {
 };
 
 // A label at `at` that sizes itself to its text, the common case.
-inline ControlRow label_row(std::string_view name, Point at, std::string_view text, const FontSpec* font = nullptr,
+inline ControlRow label_row(std::string_view name, Point at, std::string_view text, const FontChoice* font = nullptr,
                             bool visible = true)
 {
     return {.name = name, .kind = Kind::Label, .place = {at.x, at.y, 0, 0}, .text = text, .visible = visible,

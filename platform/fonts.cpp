@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include "platform/qt_text.h"
+
 namespace vellisk {
 
 namespace {
@@ -52,9 +54,9 @@ void install_font_substitutes()
         QFont::insertSubstitutions(it.key(), it.value());
 }
 
-QFont make_font(const FontSpec& spec)
+QFont make_font(const FontChoice& spec)
 {
-    QFont font(resolved_family(QString::fromLatin1(spec.family.data(), qsizetype(spec.family.size()))));
+    QFont font(resolved_family(from_latin1(spec.family)));
     font.setStyleHint(spec.family == "Courier" ? QFont::TypeWriter : QFont::SansSerif);
     font.setPixelSize(spec.pixel_height);
     font.setBold(spec.bold);

@@ -4,9 +4,13 @@
 #   bash scripts/setup.sh test   install what is missing, build, run every test: the
 #                                suite, the suite again under AddressSanitizer and
 #                                UndefinedBehaviorSanitizer, and each fuzzer for a while
+# Anything after the mode goes to CMake when it configures each build, e.g.
+#   bash scripts/setup.sh test -DVELLISK_WERROR=OFF
 set -euo pipefail
 
 mode=${1:-run}
+shift || true
+cmake_options=("$@")
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
 
@@ -22,7 +26,7 @@ fi
 
 bash "$root/scripts/install-packages.sh" "${packages[@]}"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cmake_options[@]}"
 cmake --build "$build"
 
 case "$mode" in
@@ -32,10 +36,10 @@ run)
 test)
     (cd "$build" && ctest --output-on-failure -j "$(nproc)")
 
-    bash "$root/tests/fuzz/run.sh" "${VELLISK_FUZZ_SECONDS:-30}"
+    bash "$root/tests/fuzz/run.sh" "${VELLISK_FUZZ_SECONDS:-30}" "${cmake_options[@]}"
 
     sanitized="$root/build-sanitize"
-    cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLISK_SANITIZE=ON
+    cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLISK_SANITIZE=ON "${cmake_options[@]}"
     cmake --build "$sanitized"
     (cd "$sanitized" && ctest --output-on-failure -j "$(nproc)")
     ;;

@@ -155,6 +155,27 @@ TEST(SinglePrecisionQuotient, IsTheNearestFloatToTheExactQuotient)
     EXPECT_EQ(single_precision_quotient(0, 1000), 0.0f);
 }
 
+// Where a rounding to long double on the way could go wrong: quotients exactly
+// halfway between two floats, and the whole numbers either side of them, for
+// each divisor the abbreviation uses, in every binade the quotients reach.
+TEST(SinglePrecisionQuotient, HalfwayQuotientsAndTheirNeighboursRoundToTheNearestFloat)
+{
+    for (std::int64_t d : {1, 1000, 1000000, 1000000000}) {
+        for (int k = -30; k <= 30; ++k) {
+            // a = d * M * 2^(k-24) for odd M from 2^24 + 1: halfway points in [2^k, 2^(k+1)).
+            for (std::int64_t M = (std::int64_t{1} << 24) + 1; M < (std::int64_t{1} << 25); M += 2 * 99991) {
+                const long double halfway = std::ldexp(static_cast<long double>(M * d), k - 24);
+                if (halfway != std::floor(halfway) || halfway + 1 > INT_MAX)
+                    continue;
+                for (std::int64_t a : {std::int64_t(halfway) - 1, std::int64_t(halfway), std::int64_t(halfway) + 1})
+                    for (std::int32_t sign : {1, -1})
+                        EXPECT_TRUE(nearest_single(std::int32_t(sign * a), std::int32_t(d),
+                                                   single_precision_quotient(std::int32_t(sign * a), std::int32_t(d))));
+            }
+        }
+    }
+}
+
 // ------------------------------------------------------------ multiplier bands
 
 TEST(MultiplierEntries, TheTextsLengthChoosesThem)

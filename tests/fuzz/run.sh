@@ -2,16 +2,17 @@
 # Builds the fuzz targets with clang and runs each for a bounded time from its
 # seed corpus. A finding fails the run and is left as crash-* in the build
 # folder, ready to become a seed and a regression test.
-#   bash tests/fuzz/run.sh [seconds-per-target]
+#   bash tests/fuzz/run.sh [seconds-per-target [cmake-options...]]
 set -euo pipefail
 
 seconds=${1:-60}
+shift || true
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build="$root/build-fuzz"
 
 bash "$root/scripts/install-packages.sh" clang libclang-rt-14-dev
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVELLISK_FUZZ=ON -DVELLISK_TESTS=OFF >/dev/null
+    -DVELLISK_FUZZ=ON -DVELLISK_TESTS=OFF "$@" >/dev/null
 targets=(parse_int parse_decimal decimal_to_text encoder_tick nearest_value)
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
