@@ -163,6 +163,14 @@ QAccessibleInterface* factory(const QString& class_name, QObject* object)
     return nullptr;
 }
 
+// An interface made before an object was told what it is would keep
+// describing it as it was: drop it, so the next query makes a fresh one.
+void renew_interface(QObject* object)
+{
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(object))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+}
+
 } // namespace
 
 void install_accessibility()
@@ -174,7 +182,11 @@ void install_accessibility()
     (void)installed;
 }
 
-void hide_from_assistive_technology(QObject* object) { object->setProperty(hidden_property, true); }
+void hide_from_assistive_technology(QObject* object)
+{
+    object->setProperty(hidden_property, true);
+    renew_interface(object);
+}
 
 void name_controls(QWidget* root, std::span<const AccessibleNameRow> rows)
 {
@@ -194,6 +206,7 @@ LinkActivator::LinkActivator(QLabel* label) : QObject(label)
 {
     label->setFocusPolicy(Qt::StrongFocus);
     label->installEventFilter(this);
+    renew_interface(label);
 }
 
 bool LinkActivator::eventFilter(QObject* watched, QEvent* event)

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QComboBox>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include "about/about_window.h"
 #include "app/main_form.h"
 #include "app/windows.h"
+#include "decoder/ctov_panel.h"
 #include "encoder/vtoc_panel.h"
 #include "model/colour_table.h"
 #include "model/contrast.h"
@@ -125,8 +128,17 @@ TEST_P(Readability, EveryTextReadsAtWcagAaOnWhatLiesBehindIt)
     const QString folder = qEnvironmentVariable("VELLISK_SCREENSHOT_DIR");
     if (dark() && !folder.isEmpty()) {
         QDir().mkpath(folder);
+        auto* decoder = control<QWidget>(&form, "CtoV");
+        testing::pick(control<QComboBox>(decoder, "cbox_bnd1"), QStringLiteral("4 - Yellow"));
+        testing::pick(control<QComboBox>(decoder, "cbox_bnd2"), QStringLiteral("7 - Violet"));
+        testing::pick(control<QComboBox>(decoder, "cbox_multi"), QStringLiteral("2 - Red"));
+        testing::pick(control<QComboBox>(decoder, "cbox_tol"), QStringLiteral("5% - Gold"));
+        static_cast<TCtoV*>(decoder)->tmr_c2v_calcTimer();
         form.grab().save(folder + QStringLiteral("/dark-decoder.png"));
         form.mnuToggleClick();
+        control<QLineEdit>(form.encoder(), "VtoC_txt")->setText(QStringLiteral("4700"));
+        testing::pick(control<QComboBox>(form.encoder(), "vtoc_tol"), QStringLiteral("10% - Silver"));
+        form.encoder()->VtoC_tmrTimer();
         form.grab().save(folder + QStringLiteral("/dark-encoder.png"));
         about.grab().save(folder + QStringLiteral("/dark-about.png"));
     }
