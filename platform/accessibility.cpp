@@ -19,10 +19,22 @@ namespace {
 
 const char* const hidden_property = "vellisk_hidden_from_assistive_technology";
 
+// Shapes that say nothing (leads, caps, lines, rules), bare frames (bevels)
+// and empty labels only decorate or space things out.
 bool is_decoration(const QAccessibleInterface* child)
 {
-    const auto* shape = qobject_cast<const Shape*>(child ? child->object() : nullptr);
-    return shape && shape->accessibleName().isEmpty();
+    const QObject* object = child ? child->object() : nullptr;
+    if (!object || !object->isWidgetType())
+        return false;
+    const auto* widget = static_cast<const QWidget*>(object);
+    if (!widget->accessibleName().isEmpty())
+        return false;
+    if (qobject_cast<const Shape*>(widget))
+        return true;
+    if (widget->metaObject() == &QFrame::staticMetaObject)
+        return true;
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    return label && label->text().isEmpty() && label->pixmap().isNull();
 }
 
 // A shape reads as a picture with the name and description it was given.

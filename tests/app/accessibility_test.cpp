@@ -216,6 +216,10 @@ TEST_F(Accessibility, DecorationStaysOutOfTheTree)
     // Decoder: 5 slots, the drawing, 12 swatches; encoder: 9 slots, 2 drawings, 12 swatches.
     EXPECT_EQ(spoken, 18 + 23);
     EXPECT_TRUE(reached.contains(control<QComboBox>(decoder, "cbox_tol")));
+    // The About window's bevel and its empty label are decoration too; its pictures are not.
+    EXPECT_FALSE(reached.contains(control<QWidget>(&about, "Bevel1")));
+    EXPECT_FALSE(reached.contains(control<QWidget>(&about, "lbl_RVer")));
+    EXPECT_TRUE(reached.contains(control<QWidget>(&about, "Image2")));
 }
 
 // What a screen reader hears follows the widgets' own texts and names, and
