@@ -12,12 +12,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/contrast.h"
 #include "platform/accessibility.h"
 #include "platform/fitted_label.h"
 #include "platform/fonts.h"
 #include "platform/lazy_completion.h"
 #include "platform/qt_text.h"
+#include "platform/readable_text.h"
 #include "platform/shape.h"
 #include "platform/text_sync.h"
 
@@ -83,12 +83,8 @@ void apply_common(QWidget* widget, const ControlRow& row)
     if (row.font)
         widget->setFont(make_font(*row.font));
     if (row.text_colour) {
-        // A designed colour on a face that follows the desktop: kept where it
-        // reads there, moved toward black or white just enough where it does not.
-        QPalette palette = widget->palette();
-        const TColor face = to_tcolor(palette.color(QPalette::Window));
-        palette.setColor(QPalette::WindowText, to_qcolor(readable_on(*row.text_colour, face)));
-        widget->setPalette(palette);
+        // A designed colour on a face that follows the desktop.
+        keep_text_readable(widget, *row.text_colour, std::nullopt);
     }
     if (row.hand_cursor)
         widget->setCursor(Qt::PointingHandCursor);
@@ -172,13 +168,8 @@ void build_controls(QWidget* parent, std::span<const ControlRow> rows,
 
 void set_background(QWidget* widget, TColor colour)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, to_qcolor(colour));
-    // Text drawn on a fixed colour must read on it whatever the desktop's
-    // scheme: the desktop's text colour where it does, else plain black or white.
-    const TColor desktop_text = to_tcolor(palette.color(QPalette::WindowText));
-    palette.setColor(QPalette::WindowText, to_qcolor(readable_text_on(desktop_text, colour)));
-    widget->setPalette(palette);
+    // Text drawn on a fixed colour must read on it whatever the desktop's scheme.
+    keep_text_readable(widget, std::nullopt, colour);
     widget->setAutoFillBackground(true);
 }
 

@@ -223,7 +223,7 @@ TEST_F(Accessibility, DecorationStaysOutOfTheTree)
 }
 
 // What a screen reader hears follows the widgets' own texts and names, and
-// Qt tells it of each change (seen over AT-SPI by bench/atspi_dump.py). Idle
+// Qt tells it of each change (seen over AT-SPI by tests/atspi/run_dump.sh). Idle
 // ticks must therefore change, and repaint, nothing at all.
 TEST_F(Accessibility, IdleTicksRenameAndRepaintNothing)
 {

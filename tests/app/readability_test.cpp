@@ -124,6 +124,24 @@ TEST_P(Readability, EveryTextReadsAtWcagAaOnWhatLiesBehindIt)
         EXPECT_EQ(measure(text_image(control<QLabel>(form.encoder(), "Label2"))).ink, clBlack);
     }
 
+    // A desktop that changes its scheme while the program runs gets the same:
+    // the designed colours come back under light, and move under dark.
+    {
+        testing::ScopedScheme other(dark() ? testing::light_scheme() : testing::dark_scheme());
+        QApplication::processEvents(); // Qt passes a new scheme on through posted events
+        for (QWidget* root : {static_cast<QWidget*>(&about), static_cast<QWidget*>(form.encoder())})
+            for (QWidget* widget : drawn_texts(root))
+                EXPECT_GE(measure(text_image(widget)).ratio(), readable_contrast)
+                    << "after the switch: " << widget->objectName().toStdString();
+        const TColor version_ink = measure(text_image(control<QLabel>(&about, "lblVers"))).ink;
+        if (dark()) {
+            EXPECT_EQ(version_ink, clMaroon);
+        } else {
+            EXPECT_NE(version_ink, clMaroon);
+        }
+    }
+    QApplication::processEvents();
+
     // Pictures for people to look at, when asked for.
     const QString folder = qEnvironmentVariable("VELLISK_SCREENSHOT_DIR");
     if (dark() && !folder.isEmpty()) {
