@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     // The designed font for everything, menus included: loading the desktop's
     // default face as well would only cost start-up time.
     QApplication::setFont(vellisk::make_font(vellisk::ms_sans_serif));
-    vellisk::LocaleSeparatorWatcher separators;
+    vellisk::follow_system_separators();
 
     vellisk::TMainForm main_form;
     vellisk::MainForm = &main_form;

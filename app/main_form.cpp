@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include "platform/accessibility.h"
 #include "platform/control_builder.h"
 #include "platform/fonts.h"
+#include "platform/locale_separators.h"
 #include "platform/message_box.h"
 #include "platform/process_exit.h"
 #include "platform/qt_text.h"
@@ -152,6 +154,15 @@ TVtoC* TMainForm::encoder()
         apply_overrides(VtoC1, vtoc_overrides);
     }
     return VtoC1;
+}
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    // Qt passes a locale change on to every window; both panels read the
+    // separators through the rules.
+    if (event->type() == QEvent::LocaleChange)
+        follow_system_separators();
+    QMainWindow::changeEvent(event);
 }
 
 void TMainForm::Frame31cmdExitClick() { end_process_now(); }

@@ -29,6 +29,9 @@ public slots:
     void N1Click();
     void mnuToggleClick();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void build_menu();
 

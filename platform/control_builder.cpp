@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/accessibility.h"
-#include "platform/fitted_label.h"
 #include "platform/fonts.h"
 #include "platform/lazy_completion.h"
 #include "platform/qt_text.h"
@@ -35,9 +34,7 @@ QWidget* make_widget(const ControlRow& row, QWidget* parent)
         return shape;
     }
     case Kind::Label: {
-        // A label without a width takes the width of its text.
-        const QString text = from_latin1(row.text);
-        auto* label = row.place.width == 0 ? new FittedLabel(text, parent) : new QLabel(text, parent);
+        auto* label = new QLabel(from_latin1(row.text), parent);
         // Labels are opaque: a later one hides what it overlaps.
         label->setAutoFillBackground(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -96,9 +93,11 @@ void apply_common(QWidget* widget, const ControlRow& row)
         set_background(widget, *row.colour);
 
     const Rect& r = row.place;
-    if (auto* fitted = dynamic_cast<FittedLabel*>(widget)) {
-        fitted->move(r.left, r.top);
-        fitted->fit();
+    if (row.kind == Kind::Label && r.width == 0) {
+        // A label without a width takes the width of its text.
+        widget->setProperty(fits_text_property, true);
+        widget->move(r.left, r.top);
+        widget->adjustSize();
     } else {
         widget->setGeometry(r.left, r.top, r.width, r.height);
     }

@@ -1,7 +1,5 @@
 #include "platform/locale_separators.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QLocale>
 
 namespace vellisk {
@@ -32,18 +30,6 @@ Separators separators_of(const QLocale& locale)
     return separators_from_settings(single_byte(locale.decimalPoint()), single_byte(locale.groupSeparator()));
 }
 
-LocaleSeparatorWatcher::LocaleSeparatorWatcher(QObject* parent) : QObject(parent)
-{
-    set_current_separators(separators_of(QLocale::system()));
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->installEventFilter(this);
-}
-
-bool LocaleSeparatorWatcher::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance())
-        set_current_separators(separators_of(QLocale::system()));
-    return QObject::eventFilter(watched, event);
-}
+void follow_system_separators() { set_current_separators(separators_of(QLocale::system())); }
 
 } // namespace vellisk

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QObject>
-
 #include "model/separators.h"
 
 class QLocale;
@@ -11,16 +9,8 @@ namespace vellisk {
 // The decimal and thousands separators a locale asks for, as single bytes.
 Separators separators_of(const QLocale& locale);
 
-// Keeps the rules' separators in step with the user's locale: reads them now
-// and again whenever the desktop announces a locale change.
-class LocaleSeparatorWatcher : public QObject {
-    Q_OBJECT
-
-public:
-    explicit LocaleSeparatorWatcher(QObject* parent = nullptr);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-};
+// Gives the rules the separators of the user's locale as it is now: the
+// program asks at start-up and whenever the main window hears of a change.
+void follow_system_separators();
 
 } // namespace vellisk

@@ -3,9 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMessageBox>
-#include <QScreen>
 
 #include "model/number_text.h"
 #include "platform/qt_text.h"
@@ -46,12 +44,7 @@ void show_message(std::string_view text)
     }
     QMessageBox box(QMessageBox::NoIcon, application_title(), from_latin1(text), QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-            label->setWordWrap(true);
-            label->setMaximumWidth(screen->availableGeometry().width() / 2);
-        }
-    }
+    // A text wider than half the screen is wrapped by the box itself.
     centre_on_screen(&box);
     box.exec();
 }

@@ -5,12 +5,15 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/fitted_label.h"
 #include "platform/qt_text.h"
 
 // Writing a text a control already shows would still repaint it; the timers
 // write every tick, so an idle panel stays quiet only if they skip equal texts.
 namespace vellisk {
+
+// Set on a label placed without a width: it takes the width of its text, now
+// and after each new text.
+inline constexpr char fits_text_property[] = "fitsText";
 
 template <class Control>
 void set_text_if_changed(Control* control, std::string_view text)
@@ -20,8 +23,8 @@ void set_text_if_changed(Control* control, std::string_view text)
         return;
     control->setText(wanted);
     if constexpr (std::is_base_of_v<QLabel, Control>)
-        if (auto* fitted = dynamic_cast<FittedLabel*>(control))
-            fitted->fit();
+        if (control->property(fits_text_property).toBool())
+            control->adjustSize();
 }
 
 template <class Control>

@@ -1,5 +1,8 @@
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLocale>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +18,7 @@
 #include "app/main_form.h"
 #include "app/windows.h"
 #include "encoder/vtoc_panel.h"
+#include "platform/locale_separators.h"
 #include "platform/website.h"
 #include "support/gui_support.h"
 #include "support/website_catcher.h"
@@ -43,6 +47,14 @@ protected:
     TMainForm form;
     TfrmAbout about;
 };
+
+TEST_F(MainWindow, ReadsTheSeparatorsAgainWhenTheLocaleChanges)
+{
+    testing::ScopedSeparators odd({';', ':'});
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    EXPECT_EQ(current_separators(), separators_of(QLocale::system()));
+}
 
 TEST_F(MainWindow, StartsFixedSizeWithTheDecoderShowing)
 {

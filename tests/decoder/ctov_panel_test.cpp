@@ -266,18 +266,19 @@ TEST_F(DecoderPanel, IdleTicksDoNotRepaint)
 
     // The counter sees a real change: text typed into the abbreviation box is
     // put back by the next tick.
+    testing::flush_paints();
+    counter.paints = 0;
     find<QLineEdit>("txt_c2v_abbrev")->setText("typed");
     panel.tmr_c2v_calcTimer();
     EXPECT_EQ(text_of("txt_c2v_abbrev"), "4 Kilo Ohms");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 2000));
+    testing::flush_paints();
+    EXPECT_GT(counter.paints, 0);
 
-    QTest::qWait(100);
     counter.paints = 0;
     for (int i = 0; i < 10; ++i) {
         panel.tmr_c2v_calcTimer();
-        QCoreApplication::processEvents();
+        testing::flush_paints();
     }
-    QTest::qWait(100);
     EXPECT_EQ(counter.paints, 0);
 }
 

@@ -252,14 +252,18 @@ TEST_F(EncoderPanel, IdleTicksDoNotRepaint)
 {
     for (const char* text : {"4700", ""}) {
         enter(text);
-        QTest::qWait(50);
         testing::PaintCounter counter(&panel);
+        testing::flush_paints();
+        counter.paints = 0;
         for (int i = 0; i < 10; ++i) {
             panel.VtoC_tmrTimer();
-            QCoreApplication::processEvents();
+            testing::flush_paints();
         }
-        QTest::qWait(50);
         EXPECT_EQ(counter.paints, 0) << text;
+        // The counter does see a tick that changes something.
+        enter("47");
+        testing::flush_paints();
+        EXPECT_GT(counter.paints, 0) << text;
     }
 }
 

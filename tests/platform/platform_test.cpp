@@ -1,6 +1,4 @@
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -36,17 +34,6 @@ TEST(LocaleSeparators, ReadAsSingleBytesWithNoBreakSpacesKept)
         EXPECT_EQ(got.decimal, c.expected.decimal) << c.locale.name().toStdString();
         EXPECT_EQ(got.thousands, c.expected.thousands) << c.locale.name().toStdString();
     }
-}
-
-TEST(LocaleSeparators, ReadAgainWhenTheLocaleChanges)
-{
-    testing::ScopedSeparators odd({';', ':'});
-    LocaleSeparatorWatcher watcher;
-    EXPECT_EQ(current_separators(), separators_of(QLocale::system()));
-    set_current_separators({';', ':'});
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-    EXPECT_EQ(current_separators(), separators_of(QLocale::system()));
 }
 
 TEST(Guarded, AnEscapingErrorEndsTheHandlerAndShowsOneBox)

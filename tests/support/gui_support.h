@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QColor>
 #include <QStringList>
 #include <QTest>
@@ -89,6 +90,14 @@ protected:
         return false;
     }
 };
+
+// Paints now whatever has asked to be repainted, instead of waiting for it:
+// Qt posts a repaint as an event, and this delivers the posted events.
+inline void flush_paints()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
 
 // The controls the Tab key visits, by name, starting from `start`; a list
 // counts as itself rather than its edit field.
