@@ -227,8 +227,14 @@ bool LinkActivator::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        // A frame shows where the keyboard is; none when it is elsewhere.
-        label->setFrameStyle(label->hasFocus() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+        // A frame one pixel outside the text shows where the keyboard is; the
+        // label grows by that pixel so its text stays where it was drawn.
+        if (label->hasFocus() != framed_) {
+            framed_ = label->hasFocus();
+            label->setFrameStyle(framed_ ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+            label->setGeometry(framed_ ? label->geometry().adjusted(-1, -1, 1, 1)
+                                       : label->geometry().adjusted(1, 1, -1, -1));
+        }
         break;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -44,6 +44,9 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool framed_ = false;
 };
 
 } // namespace vellisk
