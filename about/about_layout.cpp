@@ -20,9 +20,9 @@ std::vector<ControlRow> make_rows()
 {
     return {
         {.name = "Bevel1", .kind = Kind::Bevel, .place = {8, 8, 449, 241}},
-        {.name = "Image1", .kind = Kind::Image, .place = {16, 24, 33, 33}},
+        {.name = about::Image1, .kind = Kind::Image, .place = {16, 24, 33, 33}},
         {.name = "Label1", .kind = Kind::Label, .place = {56, 16, 385, 33}, .text = "Vellisk", .font = &title_font},
-        {.name = "lblVers", .kind = Kind::Label, .place = {56, 48, 393, 27}, .font = &badge_font,
+        {.name = about::lblVers, .kind = Kind::Label, .place = {56, 48, 393, 27}, .font = &badge_font,
          .text_colour = clMaroon},
         {.name = "Label3", .kind = Kind::Label, .place = {160, 88, 252, 26},
          .text = "This is my first program built with Qt, so please forgive any errors in this version.",
@@ -31,7 +31,7 @@ std::vector<ControlRow> make_rows()
          .text = "Qt and modern C++ have been a pleasure: a window like this takes far less code than "
                  "writing it by hand against the bare Win32 API.",
          .word_wrap = true},
-        {.name = "Label5", .kind = Kind::Label, .place = {160, 200, 213, 13},
+        {.name = about::Label5, .kind = Kind::Label, .place = {160, 200, 213, 13},
          .text = "Visit my website for more of my programs", .font = &link_font, .text_colour = clBlue,
          .hand_cursor = true},
         edge("Shape1", {192, 256, 1, 41}),
@@ -39,11 +39,11 @@ std::vector<ControlRow> make_rows()
         edge("Shape3", {192, 296, 105, 1}),
         edge("Shape4", {296, 256, 1, 41}),
         {.name = "lbl_RVer", .kind = Kind::Label, .place = {168, 192, 3, 13}},
-        {.name = "Image2", .kind = Kind::Image, .place = {24, 72, 137, 169}},
+        {.name = about::Image2, .kind = Kind::Image, .place = {24, 72, 137, 169}},
         {.name = "Label2", .kind = Kind::Label, .place = {288, 64, 153, 17}, .text = "Qt 6 / C++", .font = &badge_font,
          .text_colour = clMaroon},
-        {.name = "Button1", .kind = Kind::Button, .place = {200, 264, 89, 25}, .text = "Close", .tab_order = 0},
-        {.name = "Edit1", .kind = Kind::Edit, .place = {160, 216, 177, 21}, .text = website_address(), .tab_order = 1},
+        {.name = about::Button1, .kind = Kind::Button, .place = {200, 264, 89, 25}, .text = "Close", .tab_order = 0},
+        {.name = about::Edit1, .kind = Kind::Edit, .place = {160, 216, 177, 21}, .text = website_address(), .tab_order = 1},
     };
 }
 

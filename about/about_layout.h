@@ -4,11 +4,25 @@
 
 #include "platform/control_table.h"
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 namespace vellisk {
 
 // The About window's controls, in stacking order: a later label covers what it
 // overlaps, and the button and the edit box lie above everything drawn.
 std::span<const ControlRow> about_rows();
+
+// The names the window reaches a control by; the table uses the same.
+namespace about {
+inline constexpr ControlName<QLabel> Image1{"Image1"};
+inline constexpr ControlName<QLabel> Image2{"Image2"};
+inline constexpr ControlName<QLabel> lblVers{"lblVers"};
+inline constexpr ControlName<QLabel> Label5{"Label5"};
+inline constexpr ControlName<QPushButton> Button1{"Button1"};
+inline constexpr ControlName<QLineEdit> Edit1{"Edit1"};
+} // namespace about
 
 inline constexpr int about_client_width = 463;
 inline constexpr int about_client_height = 306;

@@ -44,12 +44,12 @@ TfrmAbout::TfrmAbout(QWidget* parent)
 
     build_controls(this, about_rows());
 
-    Image1 = control<QLabel>(this, "Image1");
-    Image2 = control<QLabel>(this, "Image2");
-    lblVers = control<QLabel>(this, "lblVers");
-    Label5 = control<QLabel>(this, "Label5");
-    Button1 = control<QPushButton>(this, "Button1");
-    Edit1 = control<QLineEdit>(this, "Edit1");
+    Image1 = control(this, about::Image1);
+    Image2 = control(this, about::Image2);
+    lblVers = control(this, about::lblVers);
+    Label5 = control(this, about::Label5);
+    Button1 = control(this, about::Button1);
+    Edit1 = control(this, about::Edit1);
 
     // Pictures sit at the top-left of their area, the icon at its own size.
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

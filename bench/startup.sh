@@ -6,6 +6,9 @@
 #   - CPU time over an idle period, against the bare window running two timers
 #     of 150 and 222 ms that write unchanged texts
 #   bash bench/startup.sh [runs] [idle-seconds]
+# With VELLISK_BASELINE set to another build's program (say, of an earlier
+# commit), that program takes its turn in every run as well, so a change is
+# measured before and after in one run.
 set -euo pipefail
 
 runs=${1:-9}
@@ -21,6 +24,7 @@ cmake --build "$build" --target vellisk bare_window map_timer >/dev/null
 vellisk="$build/app/vellisk"
 bare="$build/bench/bare_window"
 timer="$build/bench/map_timer"
+baseline=${VELLISK_BASELINE:-}
 
 n=90
 while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
@@ -57,20 +61,25 @@ peak_kb() { awk '/VmHWM/ {print $2}' "/proc/$1/status"; }
 # Nanoseconds on a CPU, all threads: clock ticks are far too coarse for an idle program.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{s += $1} END {printf "%d", s}'; }
 
-v_times=() b_times=() v_mem=() b_mem=()
+v_times=() b_times=() v_mem=() b_mem=() o_times=() o_mem=()
 for _ in $(seq "$runs"); do
     start_and_wait Vellisk "$vellisk"
     v_times+=("$started_ms"); sleep 0.5; v_mem+=("$(peak_kb "$started_pid")"); stop "$started_pid"
+    if [ -n "$baseline" ]; then
+        start_and_wait Vellisk "$baseline"
+        o_times+=("$started_ms"); sleep 0.5; o_mem+=("$(peak_kb "$started_pid")"); stop "$started_pid"
+    fi
     start_and_wait Bare "$bare"
     b_times+=("$started_ms"); sleep 0.5; b_mem+=("$(peak_kb "$started_pid")"); stop "$started_pid"
 done
 
 start_and_wait Vellisk "$vellisk"; vpid=$started_pid
 start_and_wait Bare "$bare" --timers; bpid=$started_pid
+if [ -n "$baseline" ]; then start_and_wait Vellisk "$baseline"; opid=$started_pid; fi
 sleep 2
-v0=$(cpu_ns "$vpid"); b0=$(cpu_ns "$bpid")
+v0=$(cpu_ns "$vpid"); b0=$(cpu_ns "$bpid"); [ -z "$baseline" ] || o0=$(cpu_ns "$opid")
 sleep "$idle"
-v1=$(cpu_ns "$vpid"); b1=$(cpu_ns "$bpid")
+v1=$(cpu_ns "$vpid"); b1=$(cpu_ns "$bpid"); [ -z "$baseline" ] || o1=$(cpu_ns "$opid")
 
 vt=$(printf '%s\n' "${v_times[@]}" | median); bt=$(printf '%s\n' "${b_times[@]}" | median)
 vm=$(printf '%s\n' "${v_mem[@]}" | median); bm=$(printf '%s\n' "${b_mem[@]}" | median)
@@ -80,3 +89,11 @@ awk -v vt="$vt" -v bt="$bt" -v vm="$vm" -v bm="$bm" -v vc=$((v1 - v0)) -v bc=$((
     printf "peak resident memory, median: Vellisk %.1f MB, bare %.1f MB, difference %+.1f MB\n", vm / 1024, bm / 1024, (vm - bm) / 1024
     printf "CPU over %d idle seconds: Vellisk %.1f ms, bare with two timers %.1f ms, ratio %.2f\n", idle, vc / 1e6, bc / 1e6, vc / bc
 }'
+if [ -n "$baseline" ]; then
+    ot=$(printf '%s\n' "${o_times[@]}" | median); om=$(printf '%s\n' "${o_mem[@]}" | median)
+    awk -v vt="$vt" -v ot="$ot" -v bt="$bt" -v vm="$vm" -v om="$om" -v vc=$((v1 - v0)) -v oc=$((o1 - o0)) \
+        -v bc=$((b1 - b0)) 'BEGIN {
+    printf "baseline: start-up %.1f ms (ratio to bare %.2f), peak memory %.1f MB, idle CPU %.1f ms\n", ot, ot / bt, om / 1024, oc / 1e6
+    printf "this build against the baseline: start-up %+.1f %%, peak memory %+.1f %%, idle CPU %+.1f %%\n", (vt / ot - 1) * 100, (vm / om - 1) * 100, (vc / oc - 1) * 100
+}'
+fi

@@ -19,11 +19,7 @@ namespace vellisk {
 
 TCtoV::TCtoV(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("TCtoV"));
-    resize(559, 401);
-    set_background(this, panel_background);
-
-    build_controls(this, ctov_rows());
+    build_panel(this, {"TCtoV", 559, 401, panel_background}, ctov_rows());
     name_controls(this, ctov::accessible_names);
     new ResistorVoice(this, ctov::resistor_body, ctov::voiced_slots);
     voice_legend(this);

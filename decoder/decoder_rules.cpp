@@ -21,7 +21,9 @@ BandPick band_pick(std::string_view list_text)
 DecoderReadout decoder_tick(const DecoderState& state, bool five_band, Separators separators)
 {
     DecoderReadout out;
-    out.digits = {int_to_text(state.dig_bnd1), int_to_text(state.dig_bnd2), int_to_text(state.dig_bnd3)};
+    out.digits[0] = int_to_text(state.dig_bnd1);
+    out.digits[1] = int_to_text(state.dig_bnd2);
+    out.digits[2] = int_to_text(state.dig_bnd3);
 
     std::string c2v_digits = out.digits[0] + out.digits[1];
     if (five_band)

@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <array>
 #include <limits>
-#include <vector>
 
 #include "encoder/vtoc_accessible.h"
 #include "encoder/vtoc_layout.h"
@@ -23,11 +22,7 @@ namespace vellisk {
 
 TVtoC::TVtoC(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("TVtoC"));
-    resize(553, 378);
-    set_background(this, panel_background);
-
-    build_controls(this, vtoc_rows());
+    build_panel(this, {"TVtoC", 553, 378, panel_background}, vtoc_rows());
     name_controls(this, vtoc::accessible_names);
     new ResistorVoice(this, vtoc::four_band_body, vtoc::four_band_slots);
     new ResistorVoice(this, vtoc::five_band_body, vtoc::five_band_slots);
@@ -111,12 +106,13 @@ void TVtoC::show_tick(const EncoderTick& tick)
     if (tick.abbreviation)
         set_text_if_changed(vtocAbbv, *tick.abbreviation);
     // Each digit's bands, 4-band first; the 4-band resistor has no third digit.
-    const std::array<std::vector<Shape*>, 3> digit_bands{{{Sp4Bnd1, Sp5Bnd1}, {Sp4Bnd2, Sp5Bnd2}, {Sp5Bnd3}}};
+    const std::array<std::array<Shape*, 2>, 3> digit_bands{{{Sp4Bnd1, Sp5Bnd1}, {Sp4Bnd2, Sp5Bnd2}, {Sp5Bnd3}}};
     for (std::size_t i = 0; i < tick.digits.size(); ++i) {
         set_text_if_changed(digit_labels_[i], tick.digits[i].text);
         if (tick.digits[i].entry)
             for (Shape* band : digit_bands[i])
-                paint(band, *tick.digits[i].entry);
+                if (band)
+                    paint(band, *tick.digits[i].entry);
     }
     if (tick.multipliers) {
         paint(Sp4Bnd3, tick.multipliers->four_band);

@@ -165,6 +165,14 @@ void build_controls(QWidget* parent, std::span<const ControlRow> rows,
         QWidget::setTabOrder(tab_chain[i - 1].second, tab_chain[i].second);
 }
 
+void build_panel(QWidget* panel, const PanelFrame& frame, std::span<const ControlRow> rows)
+{
+    panel->setObjectName(from_latin1(frame.name));
+    panel->resize(frame.width, frame.height);
+    set_background(panel, frame.background);
+    build_controls(panel, rows);
+}
+
 void set_background(QWidget* widget, TColor colour)
 {
     // Text drawn on a fixed colour must read on it whatever the desktop's scheme.

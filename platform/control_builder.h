@@ -20,6 +20,16 @@ namespace vellisk {
 void build_controls(QWidget* parent, std::span<const ControlRow> rows,
                     const std::map<std::string_view, QWidget*>& panels = {});
 
+// An embedded panel: named, sized and filled with its own background, then
+// built from its table.
+struct PanelFrame {
+    std::string_view name;
+    int width;
+    int height;
+    TColor background;
+};
+void build_panel(QWidget* panel, const PanelFrame& frame, std::span<const ControlRow> rows);
+
 // Fills a window or panel with its own background colour rather than the parent's.
 void set_background(QWidget* widget, TColor colour);
 

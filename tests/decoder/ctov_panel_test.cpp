@@ -19,18 +19,8 @@ using testing::pick;
 using testing::pixel_at;
 
 // The decoder as the user sees it: a shown panel, found by its controls' names.
-class DecoderPanel : public ::testing::Test {
+class DecoderPanel : public testing::PanelTest<TCtoV> {
 protected:
-    void SetUp() override
-    {
-        panel.resize(559, 401);
-        panel.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-    }
-
-    template <class T>
-    T* find(std::string_view name) { return control<T>(&panel, name); }
-
     QComboBox* list(std::string_view name) { return find<QComboBox>(name); }
     QColor band(std::string_view name) { return find<Shape>(name)->brushColor(); }
     QString text_of(std::string_view name) { return find<QLineEdit>(name)->text(); }
@@ -43,8 +33,6 @@ protected:
         edit->selectAll();
         QTest::keyClicks(edit, keys);
     }
-
-    TCtoV panel;
 };
 
 QColor colour_of(int row) { return to_qcolor(colour_rows[std::size_t(row)].display); }

@@ -9,12 +9,13 @@
 #include <string>
 
 #include "model/colour_table.h"
+#include "support/separators.h"
 
 namespace vellisk {
 namespace {
 
-constexpr Separators kDot{'.', ','};
-constexpr Separators kComma{',', '.'};
+using testing::kComma;
+using testing::kDot;
 
 EncoderTick tick(std::string_view text, Separators separators = kDot) { return encoder_tick(text, separators); }
 

@@ -52,17 +52,13 @@ const char* const five_band[] = {"Sp5Bnd1", "Sp5Bnd2", "Sp5Bnd3", "Sp5Bnd4"};
 
 // The encoder as the user sees it, found by its controls' names. Its own timer
 // is stopped: the tests run the tick themselves.
-class EncoderPanel : public ::testing::Test {
+class EncoderPanel : public testing::PanelTest<TVtoC> {
 protected:
     void SetUp() override
     {
         find<QTimer>("VtoC_tmr")->stop();
-        panel.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        PanelTest::SetUp();
     }
-
-    template <class T>
-    T* find(std::string_view name) { return control<T>(&panel, name); }
 
     QLineEdit* value_box() { return find<QLineEdit>("VtoC_txt"); }
     QString value() { return value_box()->text(); }
@@ -105,8 +101,6 @@ protected:
         EXPECT_EQ(bands(four_band), colours_of({body, body, body}));
         EXPECT_EQ(bands(five_band), colours_of({body, body, body, body}));
     }
-
-    TVtoC panel;
 };
 
 // ------------------------------------------------------------------ the tick

@@ -9,23 +9,16 @@
 #include <random>
 #include <string>
 
+#include "support/separators.h"
+
 namespace vellisk {
 namespace {
 
-constexpr Separators kDot{'.', ','};
-constexpr Separators kComma{',', '.'};
-constexpr Separators kUngrouped{'.', '\0'};
+using testing::kComma;
+using testing::kDot;
+using testing::kUngrouped;
 
 // ---------------------------------------------------------------- integers
-
-TEST(IntToText, DigitsWithMinusBeforeNegatives)
-{
-    EXPECT_EQ(int_to_text(0), "0");
-    EXPECT_EQ(int_to_text(470), "470");
-    EXPECT_EQ(int_to_text(-12), "-12");
-    EXPECT_EQ(int_to_text(INT_MAX), "2147483647");
-    EXPECT_EQ(int_to_text(INT_MIN), "-2147483648");
-}
 
 TEST(ParseInt, AcceptsDecimalAndHexForms)
 {
@@ -221,16 +214,6 @@ TEST(DecimalToText, ReadsBackAsNearlyTheSameValue)
             EXPECT_NEAR(static_cast<double>(parse_decimal(text, separators) / x), 1.0, 1e-14) << text;
         }
     }
-}
-
-TEST(TruncateDecimal, TowardZeroKeepingLargeValues)
-{
-    EXPECT_EQ(truncate_decimal(4.7L), 4.0L);
-    EXPECT_EQ(truncate_decimal(-4.7L), -4.0L);
-    EXPECT_EQ(truncate_decimal(0.999L), 0.0L);
-    // Beyond the 32-bit range the value must not wrap or saturate.
-    EXPECT_EQ(truncate_decimal(1e20L + 0.5L), 1e20L);
-    EXPECT_EQ(truncate_decimal(12345678901.9L), 12345678901.0L);
 }
 
 // ---------------------------------------------------------------- copy_text

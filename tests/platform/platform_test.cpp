@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -9,6 +10,7 @@
 
 #include "model/number_text.h"
 #include "platform/control_builder.h"
+#include "platform/fonts.h"
 #include "platform/locale_separators.h"
 #include "platform/shape.h"
 #include "platform/text_sync.h"
@@ -146,6 +148,35 @@ TEST(ControlBuilder, EachListCompletesTypingFromItsOwnItems)
     colour_text->clear();
     QTest::keyClicks(colour_text, "s");
     EXPECT_EQ(colour_text->text(), "s") << "completed from the other list";
+}
+
+TEST(Fonts, AMissingDesignedFaceGetsItsFirstInstalledStandIn)
+{
+    const QStringList installed = QFontDatabase::families();
+    const auto first_installed = [&](const QStringList& faces) {
+        for (const QString& face : faces)
+            if (installed.contains(face, Qt::CaseInsensitive))
+                return face;
+        return QString();
+    };
+    ASSERT_FALSE(installed.contains("MS Sans Serif", Qt::CaseInsensitive)) << "the designed face is installed here";
+    const struct {
+        FontChoice choice;
+        QString family;
+        QFont::StyleHint hint;
+    } cases[] = {
+        {{"MS Sans Serif", 13, true}, first_installed({"Liberation Sans", "Arimo", "DejaVu Sans"}), QFont::SansSerif},
+        {{"Courier", 11}, first_installed({"Liberation Mono", "Cousine", "DejaVu Sans Mono"}), QFont::TypeWriter},
+        {{"No Such Face", 11}, "No Such Face", QFont::SansSerif}, // no stand-in: asked for as it is
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.family.isEmpty()) << "no stand-in installed for " << c.choice.family;
+        const QFont font = make_font(c.choice);
+        EXPECT_EQ(font.family(), c.family);
+        EXPECT_EQ(font.styleHint(), c.hint) << c.choice.family;
+        EXPECT_EQ(font.pixelSize(), c.choice.pixel_height);
+        EXPECT_EQ(font.bold(), c.choice.bold);
+    }
 }
 
 TEST(ShapeWidget, FillsInsideAOnePixelBlackOutline)

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,22 @@ public:
 
 private:
     Separators saved_;
+};
+
+// A panel on its own, shown, its controls found by name.
+template <class Panel>
+class PanelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    }
+
+    template <class T>
+    T* find(std::string_view name) { return control<T>(&panel, name); }
+
+    Panel panel;
 };
 
 // Picks a list's item as a user would with the mouse: the edit text follows.
