@@ -21,7 +21,7 @@ inline constexpr std::array<AccessibleNameRow, 7> accessible_names{{
     {txt_c2v_abbrev, "Label23", "Abbreviation"},
 }};
 
-inline constexpr std::string_view resistor_body = "Shape3";
+inline constexpr std::string_view drawing_body = "Shape3";
 inline constexpr std::array<VoicedSlot, 5> voiced_slots{{
     {sh_bnd1, SlotRole::Band1},
     {sh_bnd2, SlotRole::Band2},

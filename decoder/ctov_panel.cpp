@@ -21,7 +21,7 @@ TCtoV::TCtoV(QWidget* parent) : QWidget(parent)
 {
     build_panel(this, {"TCtoV", 559, 401, panel_background}, ctov_rows());
     name_controls(this, ctov::accessible_names);
-    new ResistorVoice(this, ctov::resistor_body, ctov::voiced_slots);
+    new ResistorVoice(this, ctov::drawing_body, ctov::voiced_slots);
     voice_legend(this);
 
     cbox_bnd1 = control(this, ctov::cbox_bnd1);
