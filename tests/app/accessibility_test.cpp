@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -152,6 +154,16 @@ TEST_F(Accessibility, SlotsAndDrawingsReadTheirColoursAndMeanings)
 
 TEST_F(Accessibility, LegendSwatchesSayTheirColourDigitAndMultiplierOnBothPanels)
 {
+    // Hovering shows the words: the same the screen reader gets.
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* violet = control<Shape>(decoder, "violet");
+    QHelpEvent hover(QEvent::ToolTip, QPoint(3, 3), violet->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(violet, &hover);
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Violet: digit 7, multiplier \u00d7 10000000"));
+    EXPECT_EQ(QToolTip::text(), name_of(violet));
+    QToolTip::hideText();
+
     for (QWidget* panel : {static_cast<QWidget*>(decoder), static_cast<QWidget*>(encoder)}) {
         EXPECT_EQ(control<Shape>(panel, "yellow")->toolTip(), QString::fromUtf8("Yellow: digit 4, multiplier \u00d7 10000"));
         EXPECT_EQ(name_of(control<Shape>(panel, "gold")), QString::fromUtf8("Gold: multiplier \u00d7 0.1, tolerance \u00b1 5 %"));
