@@ -10,6 +10,7 @@
 
 #include "about/about_layout.h"
 #include "about/buildinf.h"
+#include "platform/accessibility.h"
 #include "platform/control_builder.h"
 #include "platform/fixed_window.h"
 #include "platform/fonts.h"
@@ -64,8 +65,21 @@ TfrmAbout::TfrmAbout(QWidget* parent)
 
     connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
     Label5->installEventFilter(this);
+    give_words();
 
     guarded([this] { FormCreate(); })();
+}
+
+void TfrmAbout::give_words()
+{
+    // The link is reached from the keyboard after the address box, and Close
+    // still has the focus when the window opens.
+    connect(new LinkActivator(Label5), &LinkActivator::activated, this, guarded([this] { Label5Click(); }));
+    setTabOrder(Edit1, Label5);
+    Button1->setFocus();
+    Edit1->setAccessibleName(QStringLiteral("Website"));
+    Image1->setAccessibleName(QStringLiteral("Vellisk icon"));
+    Image2->setAccessibleName(QStringLiteral("Portrait of the author"));
 }
 
 void TfrmAbout::FormCreate()

@@ -28,6 +28,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What screen readers and the keyboard get beyond the controls themselves.
+    void give_words();
+
     QLabel* Image1;
     QLabel* Image2;
     QLabel* lblVers;

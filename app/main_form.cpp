@@ -18,6 +18,7 @@
 #include "encoder/vtoc_layout.h"
 #include "encoder/vtoc_panel.h"
 #include "model/colour_table.h"
+#include "platform/accessibility.h"
 #include "platform/control_builder.h"
 #include "platform/fixed_window.h"
 #include "platform/fonts.h"
@@ -139,6 +140,9 @@ void TMainForm::build_menu()
             action = menus.at(row.parent)->addAction(from_latin1(row.caption));
         }
         action->setObjectName(from_latin1(row.name));
+        // A blank item only spaces the bar out: it has nothing to tell a screen reader.
+        if (action->text().trimmed().isEmpty())
+            hide_from_assistive_technology(action);
         if (const auto handler = row.handler)
             connect(action, &QAction::triggered, this, guarded([this, handler](bool) { (this->*handler)(); }));
         if (row.name == toggle_item)

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "decoder/ctov_accessible.h"
 #include "decoder/ctov_layout.h"
 #include "model/colour_table.h"
 #include "platform/control_builder.h"
@@ -19,6 +20,9 @@ namespace vellisk {
 TCtoV::TCtoV(QWidget* parent) : QWidget(parent)
 {
     build_panel(this, {"TCtoV", 559, 401, panel_background}, ctov_rows());
+    name_controls(this, ctov::accessible_names);
+    new ResistorVoice(this, ctov::drawing_body, ctov::voiced_slots);
+    voice_legend(this);
 
     cbox_bnd1 = control(this, ctov::cbox_bnd1);
     cbox_bnd2 = control(this, ctov::cbox_bnd2);

@@ -8,6 +8,7 @@
 #include <array>
 #include <limits>
 
+#include "encoder/vtoc_accessible.h"
 #include "encoder/vtoc_layout.h"
 #include "model/colour_table.h"
 #include "platform/control_builder.h"
@@ -22,6 +23,10 @@ namespace vellisk {
 TVtoC::TVtoC(QWidget* parent) : QWidget(parent)
 {
     build_panel(this, {"TVtoC", 553, 378, panel_background}, vtoc_rows());
+    name_controls(this, vtoc::accessible_names);
+    new ResistorVoice(this, vtoc::four_band_body, vtoc::four_band_slots);
+    new ResistorVoice(this, vtoc::five_band_body, vtoc::five_band_slots);
+    voice_legend(this);
 
     for (int row = 0; row < colour_row_count; ++row)
         colour_sources_[std::size_t(row)] = control<Shape>(this, colour_rows[std::size_t(row)].swatch);

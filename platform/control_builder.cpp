@@ -12,10 +12,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/accessibility.h"
 #include "platform/control_keys.h"
 #include "platform/fonts.h"
 #include "platform/lazy_completion.h"
 #include "platform/qt_text.h"
+#include "platform/readable_text.h"
 #include "platform/shape.h"
 #include "platform/text_sync.h"
 
@@ -84,9 +86,8 @@ void apply_common(QWidget* widget, const ControlRow& row)
     if (row.font)
         widget->setFont(make_font(*row.font));
     if (row.text_colour) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::WindowText, to_qcolor(*row.text_colour));
-        widget->setPalette(palette);
+        // A designed colour on a face that follows the desktop.
+        keep_text_readable(widget, *row.text_colour, std::nullopt);
     }
     if (row.hand_cursor)
         widget->setCursor(Qt::PointingHandCursor);
@@ -140,6 +141,9 @@ void make_timer(const ControlRow& row, QWidget* parent)
 void build_controls(QWidget* parent, std::span<const ControlRow> rows,
                     const std::map<std::string_view, QWidget*>& panels)
 {
+    // Every window is built here, so here screen readers learn our widgets.
+    install_accessibility();
+
     std::vector<std::pair<int, QWidget*>> tab_chain;
     std::vector<QWidget*> windowed;
 
@@ -182,9 +186,8 @@ void build_panel(QWidget* panel, const PanelFrame& frame, std::span<const Contro
 
 void set_background(QWidget* widget, TColor colour)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, to_qcolor(colour));
-    widget->setPalette(palette);
+    // Text drawn on a fixed colour must read on it whatever the desktop's scheme.
+    keep_text_readable(widget, std::nullopt, colour);
     widget->setAutoFillBackground(true);
 }
 

@@ -17,6 +17,7 @@ void Shape::setBrushColor(const QColor& colour)
         return;
     brush_ = colour;
     update();
+    emit brushChanged();
 }
 
 void Shape::paintEvent(QPaintEvent*)

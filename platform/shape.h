@@ -19,6 +19,7 @@ public:
 
 signals:
     void mouseReleased();
+    void brushChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+
+#include "decoder/ctov_layout.h"
+#include "platform/accessibility.h"
+#include "platform/resistor_voice.h"
+
+// What the colour-to-value panel tells screen readers: each control's purpose
+// from the label that names it, and the bands of its resistor.
+namespace vellisk::ctov {
+
+inline constexpr std::array<AccessibleNameRow, 7> accessible_names{{
+    {cbox_bnd1, "Label1", "Band 1"},
+    {cbox_bnd2, "Label2", "Band 2"},
+    {cbox_bnd3, "Label3", "Band 3"},
+    {cbox_multi, "Label4", "Multiplier"},
+    {cbox_tol, "Label5", "Tolerance"},
+    {txt_val_c2v, "Label22", "Value in ohms"},
+    {txt_c2v_abbrev, "Label23", "Abbreviation"},
+}};
+
+inline constexpr std::string_view drawing_body = "Shape3";
+inline constexpr std::array<VoicedSlot, 5> voiced_slots{{
+    {sh_bnd1, SlotRole::Band1},
+    {sh_bnd2, SlotRole::Band2},
+    {sh_bnd3, SlotRole::Band3},
+    {sh_bndMulti, SlotRole::Multiplier},
+    {sh_bndTol, SlotRole::Tolerance},
+}};
+
+} // namespace vellisk::ctov

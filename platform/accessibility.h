@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <span>
+#include <string_view>
+
+class QLabel;
+class QWidget;
+
+// What screen readers get from our own widgets, through Qt Accessibility.
+namespace vellisk {
+
+// Installs, once, the interfaces for what Qt does not describe well by itself:
+// shapes (a shape with no accessible name is decoration and stays out of the
+// tree), editable lists (named by purpose, not by their text), plain windows
+// flagged as dialogs, links made by make_link(), and objects hidden by
+// hide_from_assistive_technology().
+void install_accessibility();
+
+// Keeps an object, such as a blank gap on a menu bar, away from screen readers.
+void hide_from_assistive_technology(QObject* object);
+
+// A control and the label that names it: the label becomes its buddy, and the
+// name says the control's purpose.
+struct AccessibleNameRow {
+    std::string_view control;
+    std::string_view label; // empty: no label names it
+    std::string_view name;
+};
+void name_controls(QWidget* root, std::span<const AccessibleNameRow> rows);
+
+// Makes a label that acts as a link reachable from the keyboard: it takes
+// the focus, shows it, and Enter or Space (or a screen reader's press) emits
+// activated().
+class LinkActivator : public QObject {
+    Q_OBJECT
+
+public:
+    explicit LinkActivator(QLabel* label);
+
+signals:
+    void activated();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool framed_ = false;
+};
+
+} // namespace vellisk

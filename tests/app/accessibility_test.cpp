@@ -1,0 +1,312 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <QToolTip>
+#include <QHelpEvent>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "about/about_window.h"
+#include "app/main_form.h"
+#include "app/windows.h"
+#include "decoder/ctov_panel.h"
+#include "encoder/vtoc_panel.h"
+#include "platform/shape.h"
+#include "support/gui_support.h"
+#include "support/website_catcher.h"
+
+// What a screen reader gets, read back through Qt Accessibility as one would.
+namespace vellisk {
+namespace {
+
+QAccessibleInterface* iface(QObject* object)
+{
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
+    if (!found)
+        throw std::logic_error("no accessible interface");
+    return found;
+}
+
+QString name_of(QObject* object) { return iface(object)->text(QAccessible::Name); }
+
+// Everything reachable from `root` in the accessible tree.
+void walk(QAccessibleInterface* root, QList<QAccessibleInterface*>& out)
+{
+    out.push_back(root);
+    for (int i = 0; i < root->childCount(); ++i)
+        if (QAccessibleInterface* child = root->child(i))
+            walk(child, out);
+}
+
+class Accessibility : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MainForm = &form;
+        frmAbout = &about;
+        decoder = control<TCtoV>(&form, "CtoV");
+        encoder = form.encoder();
+    }
+    void TearDown() override
+    {
+        MainForm = nullptr;
+        frmAbout = nullptr;
+    }
+
+    void type_value(const char* text)
+    {
+        control<QLineEdit>(encoder, "VtoC_txt")->setText(QString::fromLatin1(text));
+        encoder->VtoC_tmrTimer();
+    }
+
+    TMainForm form;
+    TfrmAbout about;
+    TCtoV* decoder = nullptr;
+    TVtoC* encoder = nullptr;
+};
+
+// After a user's picks or typing, each slot and drawing says what it shows.
+TEST_F(Accessibility, SlotsAndDrawingsReadTheirColoursAndMeanings)
+{
+    const auto pick_on_decoder = [this](const char* list, const char* item) {
+        testing::pick(control<QComboBox>(decoder, list), QString::fromLatin1(item));
+    };
+    QWidget* const on_decoder = decoder;
+    QWidget* const on_encoder = encoder;
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        QWidget* panel;
+        std::vector<std::tuple<const char*, const char*, const char*>> expected; // shape, name, description
+    };
+    const std::vector<Case> cases{
+        {"decoder at start", [] {}, on_decoder,
+         {{"sh_bnd1", "Band 1: black (0)", "Band 1 is black, digit 0."},
+          {"sh_bndTol", "Tolerance: empty (\u00b1 20 %)", "Tolerance is empty, plus or minus 20 percent."},
+          {"Shape3", "4-band code: black, black, black, empty", nullptr}}},
+        {"decoder picks",
+         [&] {
+             pick_on_decoder("cbox_bnd1", "4 - Yellow");
+             pick_on_decoder("cbox_bnd2", "7 - Violet");
+             pick_on_decoder("cbox_multi", "2 - Red");
+             pick_on_decoder("cbox_tol", "5% - Gold");
+         },
+         on_decoder,
+         {{"sh_bnd1", "Band 1: yellow (4)", "Band 1 is yellow, digit 4."},
+          {"sh_bnd2", "Band 2: violet (7)", "Band 2 is violet, digit 7."},
+          {"sh_bndMulti", "Multiplier: red (\u00d7 100)", "Multiplier is red, times 100."},
+          {"sh_bndTol", "Tolerance: gold (\u00b1 5 %)", "Tolerance is gold, plus or minus 5 percent."},
+          {"Shape3", "4-band code: yellow, violet, red, gold", nullptr}}},
+        {"decoder in 5-band mode with no tolerance band",
+         [&] {
+             control<QCheckBox>(decoder, "chk_5band")->setChecked(true);
+             pick_on_decoder("cbox_bnd3", "1 - Brown");
+             pick_on_decoder("cbox_multi", "0.1 - Gold");
+             pick_on_decoder("cbox_tol", "20% - No Band");
+         },
+         on_decoder,
+         {{"sh_bnd3", "Band 3: brown (1)", "Band 3 is brown, digit 1."},
+          {"sh_bndMulti", "Multiplier: gold (\u00d7 0.1)", "Multiplier is gold, times 0.1."},
+          {"sh_bndTol", "Tolerance: no band (\u00b1 20 %)", "Tolerance is no band, plus or minus 20 percent."},
+          {"Shape3", "5-band code: yellow, violet, brown, gold, no band", nullptr}}},
+        {"encoder value 4700 with silver tolerance",
+         [&] {
+             type_value("4700");
+             testing::pick(control<QComboBox>(encoder, "vtoc_tol"), QStringLiteral("10% - Silver"));
+         },
+         on_encoder,
+         {{"Sp4Bnd1", "Band 1: yellow (4)", "Band 1 is yellow, digit 4."},
+          {"Sp4Bnd3", "Multiplier: red (\u00d7 100)", "Multiplier is red, times 100."},
+          {"Sp4Bnd4", "Tolerance: silver (\u00b1 10 %)", "Tolerance is silver, plus or minus 10 percent."},
+          {"Sp5Bnd3", "Band 3: black (0)", "Band 3 is black, digit 0."},
+          {"Sp5Bnd4", "Multiplier: brown (\u00d7 10)", "Multiplier is brown, times 10."},
+          {"spBG", "4-band code: yellow, violet, red, silver", nullptr},
+          {"Shape14", "5-band code: yellow, violet, black, brown, silver", nullptr}}},
+        {"encoder emptied",
+         [&] { type_value(""); },
+         on_encoder,
+         {{"Sp4Bnd1", "Band 1: empty", "Band 1 is empty, no band."},
+          {"Sp5Bnd4", "Multiplier: empty", "Multiplier is empty, no band."},
+          {"spBG", "4-band code: empty, empty, empty, silver", nullptr}}},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        for (const auto& [shape, name, description] : c.expected) {
+            QWidget* widget = control<Shape>(c.panel, shape);
+            QAccessibleInterface* i = iface(widget);
+            EXPECT_EQ(i->role(), QAccessible::Graphic) << c.what << " " << shape;
+            EXPECT_EQ(i->text(QAccessible::Name), QString::fromUtf8(name)) << c.what << " " << shape;
+            if (description) {
+                EXPECT_EQ(i->text(QAccessible::Description), QString::fromUtf8(description)) << c.what << " " << shape;
+            }
+            EXPECT_EQ(widget->toolTip(), QString::fromUtf8(name)) << c.what << " " << shape;
+        }
+    }
+}
+
+TEST_F(Accessibility, LegendSwatchesSayTheirColourDigitAndMultiplierOnBothPanels)
+{
+    // Hovering shows the words: the same the screen reader gets.
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* violet = control<Shape>(decoder, "violet");
+    QHelpEvent hover(QEvent::ToolTip, QPoint(3, 3), violet->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(violet, &hover);
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Violet: digit 7, multiplier \u00d7 10000000"));
+    EXPECT_EQ(QToolTip::text(), name_of(violet));
+    QToolTip::hideText();
+
+    for (QWidget* panel : {static_cast<QWidget*>(decoder), static_cast<QWidget*>(encoder)}) {
+        EXPECT_EQ(control<Shape>(panel, "yellow")->toolTip(), QString::fromUtf8("Yellow: digit 4, multiplier \u00d7 10000"));
+        EXPECT_EQ(name_of(control<Shape>(panel, "gold")), QString::fromUtf8("Gold: multiplier \u00d7 0.1, tolerance \u00b1 5 %"));
+    }
+}
+
+// Every list, edit box, button and check box says its purpose; a list's or a
+// box's contents are no name.
+TEST_F(Accessibility, EveryInteractiveControlHasANameThatIsNotItsContents)
+{
+    testing::pick(control<QComboBox>(decoder, "cbox_bnd1"), QStringLiteral("4 - Yellow"));
+    type_value("4700");
+    decoder->tmr_c2v_calcTimer();
+    control<QLineEdit>(encoder, "txtNN")->setText(QStringLiteral("4700"));
+
+    const QList<QWidget*> roots{decoder, encoder, &about};
+    for (QWidget* root : roots) {
+        for (QWidget* widget : root->findChildren<QWidget*>()) {
+            const bool holds_text = qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget);
+            if (!holds_text && !qobject_cast<QAbstractButton*>(widget))
+                continue;
+            const QString name = name_of(widget);
+            const std::string id = widget->objectName().toStdString();
+            EXPECT_FALSE(name.trimmed().isEmpty()) << id;
+            if (auto* list = qobject_cast<QComboBox*>(widget)) {
+                EXPECT_NE(name, list->currentText()) << id;
+                EXPECT_EQ(iface(widget)->role(), QAccessible::ComboBox) << id;
+                EXPECT_EQ(iface(widget)->text(QAccessible::Value), list->currentText()) << id;
+            }
+            if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+                EXPECT_NE(name, edit->text()) << id;
+            }
+        }
+    }
+    EXPECT_EQ(name_of(control<QComboBox>(decoder, "cbox_multi")), "Multiplier");
+    EXPECT_EQ(name_of(control<QLineEdit>(decoder, "txt_val_c2v")), "Value in ohms");
+    EXPECT_EQ(name_of(control<QLineEdit>(encoder, "VtoC_txt")), "Enter value");
+    EXPECT_EQ(name_of(control<QLineEdit>(encoder, "txtNN")), "Nearest standard value");
+    EXPECT_EQ(name_of(control<QLineEdit>(&about, "Edit1")), "Website");
+    EXPECT_EQ(control<QLabel>(decoder, "Label4")->buddy(), control<QComboBox>(decoder, "cbox_multi"));
+}
+
+// Leads, caps, bodies as pieces, connector lines and rules say nothing; the
+// slots, drawings and swatches all reach the tree.
+TEST_F(Accessibility, DecorationStaysOutOfTheTree)
+{
+    QList<QAccessibleInterface*> tree;
+    walk(iface(&form), tree);
+    walk(iface(&about), tree);
+    QSet<QObject*> reached;
+    for (QAccessibleInterface* i : tree)
+        reached.insert(i->object());
+
+    int spoken = 0;
+    QList<Shape*> shapes = form.findChildren<Shape*>();
+    shapes += about.findChildren<Shape*>();
+    for (Shape* shape : shapes) {
+        const bool says_something = !shape->accessibleName().isEmpty();
+        EXPECT_EQ(reached.contains(shape), says_something) << shape->objectName().toStdString();
+        spoken += says_something;
+    }
+    // Decoder: 5 slots, the drawing, 12 swatches; encoder: 9 slots, 2 drawings, 12 swatches.
+    EXPECT_EQ(spoken, 18 + 23);
+    EXPECT_TRUE(reached.contains(control<QComboBox>(decoder, "cbox_tol")));
+    // The About window's bevel and its empty label are decoration too; its pictures are not.
+    EXPECT_FALSE(reached.contains(control<QWidget>(&about, "Bevel1")));
+    EXPECT_FALSE(reached.contains(control<QWidget>(&about, "lbl_RVer")));
+    EXPECT_TRUE(reached.contains(control<QWidget>(&about, "Image2")));
+}
+
+// What a screen reader hears follows the widgets' own texts and names, and
+// Qt tells it of each change (seen over AT-SPI by tests/atspi/run_dump.sh). Idle
+// ticks must therefore change, and repaint, nothing at all.
+TEST_F(Accessibility, IdleTicksRenameAndRepaintNothing)
+{
+    testing::pick(control<QComboBox>(decoder, "cbox_bnd1"), QStringLiteral("4 - Yellow"));
+    testing::pick(control<QComboBox>(decoder, "cbox_multi"), QStringLiteral("2 - Red"));
+    type_value("4700");
+    decoder->tmr_c2v_calcTimer();
+    QApplication::processEvents();
+
+    const auto snapshot = [this] {
+        QStringList seen;
+        for (QWidget* widget : form.findChildren<QWidget*>())
+            seen << widget->accessibleName() + "|" + widget->accessibleDescription() + "|" + widget->toolTip() + "|"
+                        + iface(widget)->text(QAccessible::Name) + "|" + iface(widget)->text(QAccessible::Value);
+        return seen;
+    };
+    const QStringList before = snapshot();
+    testing::PaintCounter paints(&form);
+    for (int i = 0; i < 3; ++i) {
+        decoder->tmr_c2v_calcTimer();
+        encoder->VtoC_tmrTimer();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(paints.paints, 0);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(Accessibility, AboutIsADialogWithNamedPicturesAndAKeyboardLink)
+{
+    testing::WebsiteCatcher browser;
+    EXPECT_EQ(iface(&about)->role(), QAccessible::Dialog);
+    EXPECT_EQ(name_of(control<QLabel>(&about, "Image1")), "Vellisk icon");
+    EXPECT_EQ(name_of(control<QLabel>(&about, "Image2")), "Portrait of the author");
+
+    auto* link = control<QLabel>(&about, "Label5");
+    QAccessibleInterface* link_iface = iface(link);
+    EXPECT_EQ(link_iface->role(), QAccessible::Link);
+    EXPECT_EQ(link_iface->text(QAccessible::Name), link->text());
+
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    about.activateWindow();
+    EXPECT_EQ(testing::tab_walk(control<QPushButton>(&about, "Button1"), 4),
+              QStringList({"Button1", "Edit1", "Label5", "Button1"}));
+    // Focus shows as a frame just outside the text, which stays in place.
+    const QRect designed = link->geometry();
+    link->setFocus();
+    EXPECT_EQ(link->geometry(), designed.adjusted(-1, -1, 1, 1));
+    EXPECT_EQ(link->contentsRect().translated(link->pos()), designed);
+    QTest::keyClick(link, Qt::Key_Return);
+    QTest::keyClick(link, Qt::Key_Space);
+    link_iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(browser.opened, QList<QUrl>(3, testing::WebsiteCatcher::website()));
+    control<QPushButton>(&about, "Button1")->setFocus();
+    EXPECT_EQ(link->geometry(), designed);
+    about.hide();
+}
+
+TEST_F(Accessibility, TheBlankMenuGapIsHidden)
+{
+    QAccessibleInterface* bar = iface(form.menuBar());
+    QStringList items;
+    for (int i = 0; i < bar->childCount(); ++i) {
+        QAccessibleInterface* item = bar->child(i);
+        if (item->role() == QAccessible::MenuItem)
+            items << item->text(QAccessible::Name);
+        else
+            EXPECT_TRUE(item->role() == QAccessible::NoRole && item->state().invisible) << i;
+    }
+    EXPECT_EQ(items, QStringList({"File", "Help", "----> Load Value to Colour Converter <----"}));
+}
+
+} // namespace
+} // namespace vellisk
