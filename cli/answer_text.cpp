@@ -88,14 +88,16 @@ std::string encoded_json(const Encoded& answer)
 std::string nearest_text(ESeries series, const Nearest& answer)
 {
     // to_chars, not printf: the locale's decimal comma must not reach the text.
-    char digits[32];
+    char deviation[32] = "+";
     const double rounded = std::round(answer.deviation_percent * 100) / 100;
-    const std::string deviation = (rounded >= 0 ? "+" : "")
-        + std::string(digits, std::to_chars(digits, digits + sizeof digits, rounded == 0 ? 0.0 : rounded,
-                                            std::chars_format::fixed, 2).ptr);
-    return ohms_text(answer.ohms) + " in " + std::string(series_name(series)) + ": nearest "
-           + ohms_text(answer.nearest) + " (" + deviation + " %), below " + ohms_text(answer.below) + ", above "
-           + ohms_text(answer.above);
+    char* const start = rounded < 0 ? deviation : deviation + 1;
+    *std::to_chars(start, deviation + sizeof deviation - 1, rounded == 0 ? 0.0 : rounded, std::chars_format::fixed, 2)
+         .ptr = '\0';
+    std::string text = ohms_text(answer.ohms);
+    text.append(" in ").append(series_name(series)).append(": nearest ").append(ohms_text(answer.nearest));
+    text.append(" (").append(deviation).append(" %), below ").append(ohms_text(answer.below));
+    text.append(", above ").append(ohms_text(answer.above));
+    return text;
 }
 
 std::string nearest_json(ESeries series, const Nearest& answer)

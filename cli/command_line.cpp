@@ -25,11 +25,11 @@ struct CommandInfo {
 };
 
 constexpr CommandInfo commands[] = {
-    {"decode", Command::decode, "colour bands to value, tolerance and range", "BAND...",
+    {"decode", Command::decode, "Colour bands to value, tolerance and range.", "BAND...",
      "vellisk decode yellow violet red gold"},
-    {"encode", Command::encode, "value to its 4-band and 5-band colour codes", "VALUE",
+    {"encode", Command::encode, "A value to its 4-band and 5-band colour codes.", "VALUE",
      "vellisk encode 4k7 --tolerance 5%"},
-    {"nearest", Command::nearest, "the standard values around a value", "VALUE",
+    {"nearest", Command::nearest, "The standard values just below and above a value.", "VALUE",
      "vellisk nearest 4.5k --series E96"},
 };
 
@@ -87,7 +87,7 @@ int run_command(const CommandInfo& info, const QStringList& arguments)
 
     if (!parser.parse(arguments))
         return usage_error(parser.errorText());
-    if (parser.isSet(help)) {
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         print(stdout, parser.helpText());
         return exit_ok;
     }
@@ -137,7 +137,8 @@ int run_command_line(int argc, char* argv[], const std::vector<std::string>& arg
         print(stdout, program_version() + QLatin1Char('\n'));
         return exit_ok;
     }
-    if (parser.isSet(help)) {
+    // --help-all would list Qt's own options too; those only matter to the window.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         print(stdout, parser.helpText());
         return exit_ok;
     }
