@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/value_text.h"
 
-#include <array>
 #include <optional>
 
 namespace vellisk::cli {
