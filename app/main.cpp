@@ -3,6 +3,8 @@
 #include "about/about_window.h"
 #include "app/main_form.h"
 #include "app/windows.h"
+#include "cli/command_line.h"
+#include "cli/command_path.h"
 #include "platform/fonts.h"
 #include "platform/locale_separators.h"
 #include "platform/window_placement.h"
@@ -10,6 +12,11 @@
 
 int main(int argc, char* argv[])
 {
+    // A command answers in the terminal before anything of the window exists;
+    // no arguments, or only Qt's own, open the window.
+    if (const auto arguments = vellisk::cli::command_arguments(argc, argv); !arguments.empty())
+        return vellisk::cli::run_command_line(argc, argv, arguments);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral(VELLISK_PRODUCT_NAME));
     // The title names the program on the taskbar and captions its error boxes.

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Measures the command line side by side in one run, with no display:
+#   - a one-shot `vellisk decode` against a one-line program on the same Qt
+#     libraries taking the same QCoreApplication path, and one on Qt Core alone
+#   - 100,000 values encoded from standard input, and the peak memory of
+#     100,000 against 1,000,000 lines (it stays flat)
+#   - the rules alone (Google Benchmark)
+#   bash bench/commands.sh [rounds]
+set -euo pipefail
+
+rounds=${1:-101}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-bench"
+
+bash "$root/scripts/install-packages.sh" g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLISK_BENCH=ON -DVELLISK_TESTS=OFF >/dev/null
+cmake --build "$build" --target vellisk bare_cli core_cli command_timer cli_rules_bench >/dev/null
+
+vellisk="$build/app/vellisk"
+timer="$build/bench/command_timer"
+unset DISPLAY WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=no-such-platform
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Every notation, and values that fit 4 bands, 5 bands or one of them.
+values=(4k7 "4.7 kΩ" 100 0R47 2.2M 1G 470m 4.75k R1 68kohm)
+for ((i = 0; i < 10000; i++)); do printf '%s\n' "${values[@]}"; done >"$work/100k"
+for ((i = 0; i < 10; i++)); do cat "$work/100k"; done >"$work/1M"
+
+echo "One-shot command, $rounds rounds in turn:"
+"$timer" "$rounds" "$vellisk" decode yellow violet red gold ::: "$build/bench/bare_cli" ::: "$build/bench/core_cli" \
+    | tee "$work/one-shot"
+awk 'NR == 1 {v = $1} NR == 2 {b = $1} NR == 3 {c = $1}
+     END {printf "ratio to the same Qt libraries %.2f, to Qt Core alone %.2f\n", v / b, v / c}' "$work/one-shot"
+
+echo "Batch, 11 rounds:"
+"$timer" 11 "<$work/100k" "$vellisk" encode - ::: "<$work/100k" "$vellisk" encode --json - \
+    ::: "<$work/1M" "$vellisk" encode -
+
+"$build/bench/cli_rules_bench" --benchmark_repetitions=15 --benchmark_report_aggregates_only=true 2>/dev/null \
+    | grep -E "median|Benchmark"

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+// The standard values of IEC 60063, one decade each, as the first three
+// significant digits: E24's 4.7 is 470, E96's 1.02 is 102.
+namespace vellisk::cli {
+
+enum class ESeries { E3, E6, E12, E24, E48, E96, E192 };
+inline constexpr ESeries all_series[] = {ESeries::E3, ESeries::E6, ESeries::E12, ESeries::E24,
+                                         ESeries::E48, ESeries::E96, ESeries::E192};
+
+std::string_view series_name(ESeries series);
+
+// "E24" or "e24".
+std::optional<ESeries> series_named(std::string_view name);
+
+// Ascending, from 100 to below 1000.
+std::span<const int> series_values(ESeries series);
+
+} // namespace vellisk::cli

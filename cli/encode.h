@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "cli/decimal.h"
+#include "cli/iec_colours.h"
+#include "cli/outcome.h"
+
+namespace vellisk::cli {
+
+using Bands = std::vector<Colour>;
+
+struct Encoded {
+    Decimal ohms;
+    std::optional<Bands> bands4;
+    std::optional<Bands> bands5;
+};
+
+// The value as `digits` digits (the first not 0) times a multiplier from the
+// table, exactly; 0 ohm is a single black band. Nothing when it cannot be.
+std::optional<Bands> bands_for(Decimal ohms, int digits);
+
+// The 4-band and 5-band codes, with a tolerance band when a tolerance is
+// given. A value that fits neither, or a tolerance with no colour, is refused.
+Outcome<Encoded> encode(Decimal ohms, std::optional<Decimal> tolerance_percent);
+
+} // namespace vellisk::cli

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/iec_colours.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "model/colour_table.h"
+
+namespace vellisk::cli {
+
+namespace {
+
+struct IecRow {
+    Colour colour;
+    Decimal tolerance_percent;
+    int temperature_coefficient;
+};
+
+// IEC 60062:2016, tables 2 and 3 (0 where the colour stands for nothing).
+constexpr Decimal none{};
+constexpr IecRow iec_rows[] = {
+    {Colour::black, none, 250},         {Colour::brown, {1, 0}, 100},   {Colour::red, {2, 0}, 50},
+    {Colour::orange, {5, -2}, 15},      {Colour::yellow, {2, -2}, 25},  {Colour::green, {5, -1}, 20},
+    {Colour::blue, {25, -2}, 10},       {Colour::violet, {1, -1}, 5},   {Colour::grey, {1, -2}, 1},
+    {Colour::white, none, 0},           {Colour::gold, {5, 0}, 0},      {Colour::silver, {1, 1}, 0},
+    {Colour::pink, none, 0},
+};
+static_assert(std::size(iec_rows) == colour_count);
+
+constexpr std::string_view pink_name = "pink";
+constexpr int pink_power = -3;
+
+const IecRow& row_of(Colour colour) { return iec_rows[int(colour)]; }
+
+bool in_window_table(Colour colour) { return int(colour) < colour_row_count; }
+
+char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+const std::array<std::string, colour_row_count>& window_names()
+{
+    static const auto names = [] {
+        std::array<std::string, colour_row_count> lower;
+        for (int i = 0; i < colour_row_count; ++i) {
+            for (char c : colour_rows[std::size_t(i)].list_name)
+                lower[std::size_t(i)] += ascii_lower(c);
+        }
+        return lower;
+    }();
+    return names;
+}
+
+bool same_ignoring_case(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return ascii_lower(x) == ascii_lower(y);
+    });
+}
+
+} // namespace
+
+std::string_view colour_name(Colour colour)
+{
+    return in_window_table(colour) ? std::string_view(window_names()[std::size_t(colour)]) : pink_name;
+}
+
+std::optional<Colour> colour_named(std::string_view word)
+{
+    if (same_ignoring_case(word, "gray"))
+        return Colour::grey;
+    if (same_ignoring_case(word, "purple"))
+        return Colour::violet;
+    for (int i = 0; i < colour_count; ++i)
+        if (same_ignoring_case(word, colour_name(Colour(i))))
+            return Colour(i);
+    return std::nullopt;
+}
+
+std::optional<int> digit_of(Colour colour)
+{
+    if (!in_window_table(colour))
+        return std::nullopt;
+    return colour_rows[std::size_t(colour)].digit;
+}
+
+std::optional<Colour> colour_of_digit(int digit)
+{
+    for (int i = 0; i < colour_count; ++i)
+        if (digit_of(Colour(i)) == digit)
+            return Colour(i);
+    return std::nullopt;
+}
+
+std::optional<int> multiplier_power(Colour colour)
+{
+    if (!in_window_table(colour))
+        return pink_power;
+    return int(std::lround(std::log10(colour_rows[std::size_t(colour)].multiplier)));
+}
+
+std::optional<Colour> colour_of_multiplier(int power)
+{
+    for (int i = 0; i < colour_count; ++i)
+        if (multiplier_power(Colour(i)) == power)
+            return Colour(i);
+    return std::nullopt;
+}
+
+std::optional<Decimal> tolerance_of(Colour colour)
+{
+    const Decimal percent = row_of(colour).tolerance_percent;
+    if (percent == none)
+        return std::nullopt;
+    return percent;
+}
+
+std::optional<Colour> colour_of_tolerance(Decimal percent)
+{
+    for (int i = 0; i < colour_count; ++i)
+        if (tolerance_of(Colour(i)) == percent)
+            return Colour(i);
+    return std::nullopt;
+}
+
+std::optional<int> temperature_coefficient_of(Colour colour)
+{
+    const int ppm = row_of(colour).temperature_coefficient;
+    if (ppm == 0)
+        return std::nullopt;
+    return ppm;
+}
+
+std::string tolerances_with_colours()
+{
+    std::vector<Decimal> percents;
+    for (int i = 0; i < colour_count; ++i)
+        if (auto percent = tolerance_of(Colour(i)))
+            percents.push_back(*percent);
+    std::sort(percents.begin(), percents.end(),
+              [](Decimal a, Decimal b) { return to_double(a) < to_double(b); });
+    std::string text;
+    for (std::size_t i = 0; i < percents.size(); ++i) {
+        text += plain_text(percents[i]);
+        text += i + 2 < percents.size() ? ", " : i + 2 == percents.size() ? " or " : "";
+    }
+    return text;
+}
+
+} // namespace vellisk::cli

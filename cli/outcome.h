@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace vellisk::cli {
+
+// Why an input was refused, in words for the user: it names the bad word and
+// says what was expected.
+struct BadValue {
+    std::string message;
+};
+
+// The rules answer with a value or a refusal, never an exception, so a batch
+// goes on past a bad line.
+template <class T>
+using Outcome = std::variant<T, BadValue>;
+
+// 'word' quoted for a message, control characters shown as '?' so that a
+// message cannot move the terminal's cursor.
+std::string quoted(std::string_view word);
+
+} // namespace vellisk::cli

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs the built program as a user would in a terminal with no display.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct Result {
+    int exit_code = -1; // -1 when ended by a signal
+    std::string out;
+    std::string err;
+};
+
+std::string contents(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// No DISPLAY or WAYLAND_DISPLAY, and a platform plugin that does not exist:
+// anything that reached for the window system would fail.
+Result run(std::vector<std::string> arguments, const std::string& input = {})
+{
+    const std::string dir = ::testing::TempDir();
+    const std::string in_path = dir + "/vellisk_in", out_path = dir + "/vellisk_out", err_path = dir + "/vellisk_err";
+    std::ofstream(in_path, std::ios::binary) << input;
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const rlimit no_core{0, 0};
+        setrlimit(RLIMIT_CORE, &no_core);
+        dup2(open(in_path.c_str(), O_RDONLY), 0);
+        dup2(open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+        dup2(open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        setenv("QT_QPA_PLATFORM", "no-such-platform", 1);
+        std::vector<char*> argv{const_cast<char*>(VELLISK_PROGRAM)};
+        for (auto& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        execv(VELLISK_PROGRAM, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(out_path), contents(err_path)};
+}
+
+TEST(Program, AnswersWithNoDisplay)
+{
+    const Result decoded = run({"decode", "yellow", "violet", "red", "gold"});
+    EXPECT_EQ(decoded.exit_code, 0);
+    EXPECT_EQ(decoded.out, "4.7 kΩ ±5 % (4.465 kΩ … 4.935 kΩ)\n");
+    EXPECT_EQ(decoded.err, "");
+
+    const Result version = run({"--version"});
+    EXPECT_EQ(version.out, "Vellisk 1.8.1, Build 94\n");
+    EXPECT_EQ(version.exit_code, 0);
+
+    const Result encoded = run({"-platform", "xcb", "encode", "--json", "4k7", "--tolerance", "5%"});
+    EXPECT_EQ(encoded.out, "{\"ohms\": 4700, \"bands4\": [\"yellow\", \"violet\", \"red\", \"gold\"], "
+                           "\"bands5\": [\"yellow\", \"violet\", \"black\", \"brown\", \"gold\"]}\n");
+    EXPECT_EQ(encoded.exit_code, 0);
+
+    const Result nearest = run({"nearest", "9.9k", "--series", "E12"});
+    EXPECT_EQ(nearest.out, "9.9 kΩ in E12: nearest 10 kΩ (+1.01 %), below 8.2 kΩ, above 10 kΩ\n");
+
+    for (const char* command : {"decode", "encode", "nearest"}) {
+        const Result help = run({command, "--help"});
+        EXPECT_EQ(help.exit_code, 0);
+        EXPECT_NE(help.out.find(std::string("Example: vellisk ") + command), std::string::npos) << help.out;
+    }
+    const Result help = run({"--help"});
+    EXPECT_EQ(help.exit_code, 0);
+    for (const char* example : {"vellisk decode yellow violet red gold", "vellisk encode 4k7", "vellisk nearest 4.5k"})
+        EXPECT_NE(help.out.find(example), std::string::npos) << help.out;
+}
+
+TEST(Program, ABadValueExitsWithOneAndSaysWhatWasExpected)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"encode", "4..7"}, "vellisk: '4..7' is not a value: expected a resistance such as 4700, 4.7k, 4.7 kΩ, 4k7 or R47\n"},
+        {{"encode", "-47"}, "vellisk: '-47' is not a value: expected a resistance such as 4700, 4.7k, 4.7 kΩ, 4k7 or R47\n"},
+        {{"nearest", "--json", "1k", "--series", "E5"},
+         "vellisk: 'E5' is not a series: expected E3, E6, E12, E24, E48, E96 or E192\n"},
+        {{"encode", "1k", "--tolerance", "3%"},
+         "vellisk: no colour stands for a tolerance of 3 %: expected 0.01, 0.02, 0.05, 0.1, 0.25, 0.5, 1, 2, 5 or 10 %\n"},
+        {{"decode", "gold", "violet", "red"}, "vellisk: 'gold' cannot be band 1, a digit: expected black, brown, red, "
+                                              "orange, yellow, green, blue, violet, grey or white\n"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const Result outcome = run(arguments);
+        EXPECT_EQ(outcome.exit_code, 1) << arguments[1];
+        EXPECT_EQ(outcome.out, "") << arguments[1];
+        EXPECT_EQ(outcome.err, message);
+    }
+}
+
+TEST(Program, AUsageErrorExitsWithTwoAndPointsToHelp)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--bogus"}, "vellisk: Unknown option 'bogus'.\n"},
+        {{"bogus"}, "vellisk: unknown command 'bogus'\n"},
+        {{"decode", "--frob", "red", "red", "red"}, "vellisk: Unknown option 'frob'.\n"},
+        {{"encode"}, "vellisk: encode takes one value, not 0\n"},
+        {{"nearest", "1k", "2k"}, "vellisk: nearest takes one value, not 2\n"},
+        {{"encode", "1k", "--series", "E12"}, "vellisk: Unknown option 'series'.\n"},
+        {{"nearest", "1k", "--series"}, "vellisk: Missing value after '--series'.\n"},
+        {{"-platform", "xcb", "--frob"}, "vellisk: Unknown option 'frob'.\n"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const Result outcome = run(arguments);
+        EXPECT_EQ(outcome.exit_code, 2) << arguments[0];
+        EXPECT_EQ(outcome.out, "") << arguments[0];
+        EXPECT_EQ(outcome.err, message + "Try 'vellisk --help'.\n");
+    }
+}
+
+TEST(Program, BatchGoesOnPastABadLine)
+{
+    const std::string input = "4k7\n4..7\r\n10 kΩ";
+    const Result json = run({"encode", "--json", "-"}, input);
+    EXPECT_EQ(json.exit_code, 1);
+    EXPECT_EQ(json.out,
+              "{\"ohms\": 4700, \"bands4\": [\"yellow\", \"violet\", \"red\"], \"bands5\": [\"yellow\", \"violet\", \"black\", \"brown\"]}\n"
+              "{\"input\": \"4..7\", \"error\": \"'4..7' is not a value: expected a resistance such as 4700, 4.7k, 4.7 kΩ, 4k7 or R47\"}\n"
+              "{\"ohms\": 10000, \"bands4\": [\"brown\", \"black\", \"orange\"], \"bands5\": [\"brown\", \"black\", \"black\", \"red\"]}\n");
+    EXPECT_EQ(json.err, "vellisk: line 2: '4..7' is not a value: expected a resistance such as 4700, 4.7k, 4.7 kΩ, 4k7 or R47\n");
+
+    const Result text = run({"nearest", "-", "--series", "E6"}, "100\n\n" + std::string(5000, '9') + "\n1M\n");
+    EXPECT_EQ(text.exit_code, 1);
+    EXPECT_EQ(text.out, "100 Ω in E6: nearest 100 Ω (+0.00 %), below 100 Ω, above 100 Ω\n\n\n"
+                        "1 MΩ in E6: nearest 1 MΩ (+0.00 %), below 1 MΩ, above 1 MΩ\n");
+    EXPECT_EQ(text.err, "vellisk: line 2: '' is not a value: expected a resistance such as 4700, 4.7k, 4.7 kΩ, 4k7 or R47\n"
+                        "vellisk: line 3: the line is longer than 4096 characters\n");
+
+    const Result decoded = run({"decode", "-"}, "red red red\nred red\n");
+    EXPECT_EQ(decoded.exit_code, 1);
+    EXPECT_EQ(decoded.out, "2.2 kΩ ±20 % (1.76 kΩ … 2.64 kΩ)\n\n");
+
+    const Result good = run({"encode", "-"}, "1k\n");
+    EXPECT_EQ(good.exit_code, 0);
+}
+
+TEST(Program, QtsOwnOptionsAloneStillOpenTheWindow)
+{
+    // With no platform to open it on, the window path is the one that fails.
+    const Result window = run({"-platform", "no-such-platform"});
+    EXPECT_NE(window.exit_code, 0);
+    EXPECT_NE(window.err.find("platform plugin"), std::string::npos) << window.err;
+}
+
+} // namespace
