@@ -14,6 +14,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Vellisk"));
     // The title names the program on the taskbar and captions its error boxes.
     QApplication::setApplicationDisplayName(QStringLiteral("Vellisk"));
+    // Compositors and docks match the window to its menu entry and icon by this id.
+    QApplication::setDesktopFileName(QStringLiteral(VELLISK_APP_ID));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setWindowIcon(vellisk::main_icon());
     vellisk::install_font_substitutes();
