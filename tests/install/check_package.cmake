@@ -81,4 +81,11 @@ foreach(path ${listed})
         message(FATAL_ERROR "the package should not hold ${path}")
     endif()
 endforeach()
+# The packaged program is stripped, and must still carry the version block
+# the About window reads from it.
+execute_process(COMMAND dpkg-deb --extract "${deb}" "${OUT}/root" COMMAND_ERROR_IS_FATAL ANY)
+file(STRINGS "${OUT}/root/usr/bin/vellisk" version_strings REGEX "^(FileVersion|${VERSION})$")
+if(NOT "FileVersion" IN_LIST version_strings OR NOT "${VERSION}" IN_LIST version_strings)
+    message(FATAL_ERROR "the packaged program lost its version block")
+endif()
 file(REMOVE_RECURSE "${OUT}")
