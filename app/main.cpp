@@ -14,10 +14,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Vellisk"));
     // The title names the program on the taskbar and captions its error boxes.
     QApplication::setApplicationDisplayName(QStringLiteral("Vellisk"));
-    // Compositors and docks match the window to its menu entry and icon by this id.
-    QApplication::setDesktopFileName(QStringLiteral(VELLISK_APP_ID));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setWindowIcon(vellisk::main_icon());
+    // Compositors and docks match the window to its menu entry and icon by this id.
+    QApplication::setDesktopFileName(QStringLiteral(VELLISK_APP_ID));
     vellisk::install_font_substitutes();
     // The designed font for everything, menus included: loading the desktop's
     // default face as well would only cost start-up time.
