@@ -2,9 +2,9 @@
 cmake_minimum_required(VERSION 3.25)
 # Builds the Debian package from the build tree with CPack and reads it back:
 # its name, its control fields and where each file lands.
-#   cmake -DBUILD_DIR=<build> -DOUT=<scratch> -DVERSION=<version> -P check_package.cmake
+#   cmake -DBUILD_DIR=<build> -DOUT=<scratch> -DVERSION=<version> -DCPACK=<cpack> -P check_package.cmake
 file(REMOVE_RECURSE "${OUT}")
-execute_process(COMMAND cpack -G DEB -B "${OUT}" --config "${BUILD_DIR}/CPackConfig.cmake"
+execute_process(COMMAND "${CPACK}" -G DEB -B "${OUT}" --config "${BUILD_DIR}/CPackConfig.cmake"
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "cpack failed (exit ${result}):\n${out}")
