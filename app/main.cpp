@@ -23,6 +23,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral(VELLISK_PRODUCT_NAME));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setWindowIcon(vellisk::main_icon());
+    // Compositors and docks match the window to its menu entry and icon by this id.
+    QApplication::setDesktopFileName(QStringLiteral(VELLISK_APP_ID));
     vellisk::install_font_substitutes();
     // The designed font for everything, menus included: loading the desktop's
     // default face as well would only cost start-up time.

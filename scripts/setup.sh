@@ -4,6 +4,8 @@
 #   bash scripts/setup.sh test   install what is missing, build, run every test: the
 #                                suite, the suite again under AddressSanitizer and
 #                                UndefinedBehaviorSanitizer, and each fuzzer for a while
+#   bash scripts/setup.sh package  install what is missing, build, write the Debian
+#                                package dist/vellisk_<version>_<arch>.deb
 # Anything after the mode goes to CMake when it configures each build, e.g.
 #   bash scripts/setup.sh test -DVELLISK_WERROR=OFF
 set -euo pipefail
@@ -19,13 +21,24 @@ packages=(
     qt6-base-dev libgl-dev libxcb1-dev
     libgtest-dev libgmock-dev
     fonts-liberation fonts-dejavu-core
+    librsvg2-bin
 )
-if [ "$mode" = test ]; then
-    packages+=(clang libclang-rt-14-dev)
-    # The Wayland test runs on a headless Weston of its own, the X11 test on
-    # Xvfb with Openbox (xprop tells when Openbox is up).
-    packages+=(weston qt6-wayland xvfb openbox x11-utils)
-fi
+# What the Debian package is made with: CPack finds the libraries the program
+# needs with dpkg-shlibdeps, which reads them with file.
+packaging=(dpkg-dev file)
+case "$mode" in
+test)
+    # The tests also check what is installed with the tools a desktop uses, and
+    # start the program under Wayland (a headless Weston of their own) and X11
+    # (Xvfb with Openbox; xprop tells when Openbox is up).
+    packages+=(clang libclang-rt-14-dev
+               "${packaging[@]}" desktop-file-utils appstream groff-base
+               weston qt6-wayland xvfb openbox x11-utils)
+    ;;
+package)
+    packages+=("${packaging[@]}")
+    ;;
+esac
 
 bash "$root/scripts/install-packages.sh" "${packages[@]}"
 
@@ -46,8 +59,13 @@ test)
     cmake --build "$sanitized"
     (cd "$sanitized" && ctest --output-on-failure -j "$(nproc)")
     ;;
+package)
+    (cd "$build" && cpack -G DEB -B "$root/dist")
+    rm -rf "$root/dist/_CPack_Packages"
+    ls "$root"/dist/vellisk_*.deb
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|package" >&2
     exit 2
     ;;
 esac
