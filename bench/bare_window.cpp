@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for Vellisk's start-up, memory and idle cost: an empty Qt
 // window with the same menu bar, optionally running two timers of 150 and
 // 222 ms that write texts which never change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and times it until the X server maps its window:
 //   map_timer TITLE PROGRAM [ARGS...]
 // prints "<pid> <milliseconds>" and leaves the program running.

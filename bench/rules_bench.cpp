@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each timer tick and lookup costs in the rules alone, without Qt.
 #include <benchmark/benchmark.h>
 

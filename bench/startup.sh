@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures Vellisk against a bare Qt window with the same menu bar, side by side
 # in one run under Xvfb, and prints the figures and their ratios:
 #   - start-up: from exec to the main window being mapped (median of N runs)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up Vellisk on a Debian 12 machine from nothing, then runs it or tests it.
 #   bash scripts/setup.sh run    install what is missing, build, start Vellisk
 #   bash scripts/setup.sh test   install what is missing, build, run every test: the

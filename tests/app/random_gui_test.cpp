@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random user actions across both panels, with every box caught.
 // After each encoder tick the value box holds nothing or a plain whole number
 // that fits in 32 bits, the decoder's digits stay 0 to 9, and a too-large

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // decimal_to_text and "%1n" on any extended-precision value: never a crash,
 // and what they write reads back as the value, to 15 digits and to the cent.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One encoder tick on any text: the value box keeps only plain whole numbers
 // that fit a 32-bit integer, the too-large message comes only for values at or
 // over the limit, and every band is painted from the table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nearest standard value of any text: a conversion error or a result, never
 // a crash; a result keeps the typed length's scale, and from ten characters on
 // it is the text itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // parse_decimal accepts exactly its grammar (spaces, sign, digits with at most
 // one decimal separator, an optional exponent), under both separator styles,
 // and what it reads agrees with the C library's reading of the same number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // parse_int against a plain reading of its grammar: leading spaces, then a
 // signed decimal in 32 bits, or an unsigned hexadecimal bit pattern after
 // "$", "x", "X", "0x" or "0X".

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang and runs each for a bounded time from its
 # seed corpus. A finding fails the run and is left as crash-* in the build
 # folder, ready to become a seed and a regression test.
