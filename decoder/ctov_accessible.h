@@ -12,16 +12,16 @@
 namespace vellisk::ctov {
 
 inline constexpr std::array<AccessibleNameRow, 7> accessible_names{{
-    {cbox_bnd1, "Label1", "Band 1"},
-    {cbox_bnd2, "Label2", "Band 2"},
-    {cbox_bnd3, "Label3", "Band 3"},
-    {cbox_multi, "Label4", "Multiplier"},
-    {cbox_tol, "Label5", "Tolerance"},
-    {txt_val_c2v, "Label22", "Value in ohms"},
-    {txt_c2v_abbrev, "Label23", "Abbreviation"},
+    {cbox_bnd1, Label1, "Band 1"},
+    {cbox_bnd2, Label2, "Band 2"},
+    {cbox_bnd3, Label3, "Band 3"},
+    {cbox_multi, Label4, "Multiplier"},
+    {cbox_tol, Label5, "Tolerance"},
+    {txt_val_c2v, Label22, "Value in ohms"},
+    {txt_c2v_abbrev, Label23, "Abbreviation"},
 }};
 
-inline constexpr std::string_view drawing_body = "Shape3";
+inline constexpr std::string_view drawing_body = Shape3;
 inline constexpr std::array<VoicedSlot, 5> voiced_slots{{
     {sh_bnd1, SlotRole::Band1},
     {sh_bnd2, SlotRole::Band2},

@@ -33,7 +33,7 @@ ControlRow list(std::string_view name, Rect place, std::string_view text, std::v
 std::vector<ControlRow> make_rows()
 {
     std::vector<ControlRow> rows = resistor_rows(
-        {.body = "Shape3", .left_cap = "Shape2", .right_cap = ctov::res_bgcolor, .left_lead = "Shape1",
+        {.body = ctov::Shape3, .left_cap = "Shape2", .right_cap = ctov::res_bgcolor, .left_lead = "Shape1",
          .right_lead = "Shape5",
          .slots = {ctov::sh_bnd1, ctov::sh_bnd2, ctov::sh_bnd3, ctov::sh_bndMulti, ctov::sh_bndTol}},
         body);
@@ -60,16 +60,16 @@ std::vector<ControlRow> make_rows()
     tolerance.emplace_back(); // the empty sixth item, which paints nothing
 
     const std::vector<ControlRow> controls{
-        label_row("Label1", {24, 136}, "Band 1"),
-        label_row("Label2", {112, 136}, "Band 2"),
+        label_row(ctov::Label1, {24, 136}, "Band 1"),
+        label_row(ctov::Label2, {112, 136}, "Band 2"),
         label_row(ctov::Label3, {200, 136}, "Band 3", nullptr, false),
-        label_row("Label4", {296, 136}, "Multiplier"),
-        label_row("Label5", {400, 136}, "Tolerance %"),
-        label_row("Label22", {336, 192}, "Ohms", &ohms_font),
+        label_row(ctov::Label4, {296, 136}, "Multiplier"),
+        label_row(ctov::Label5, {400, 136}, "Tolerance %"),
+        label_row(ctov::Label22, {336, 192}, "Ohms", &ohms_font),
         label_row("Label21", {392, 192}, "@", &at_font),
         label_row("Label20", {416, 200}, "Tolerance:", &underlined),
         label_row(ctov::lbl_tol, {472, 200}, "20%"),
-        label_row("Label23", {192, 224}, "Abbrev."),
+        label_row(ctov::Label23, {192, 224}, "Abbrev."),
         {.name = ctov::lbl_toltemp, .kind = Kind::Label, .place = {400, 240, 130, 39},
          .text = "Resistors with no tolerance band, have a default tolerance of +/- 20 %.", .word_wrap = true},
         line(ctov::Shape21, {400, 240, 129, 1}),

@@ -27,8 +27,9 @@ inline constexpr ControlName<QComboBox> cbox_bnd1{"cbox_bnd1"}, cbox_bnd2{"cbox_
 inline constexpr ControlName<QCheckBox> chk_5band{"chk_5band"};
 inline constexpr ControlName<Shape> sh_bnd1{"sh_bnd1"}, sh_bnd2{"sh_bnd2"}, sh_bnd3{"sh_bnd3"},
     sh_bndMulti{"sh_bndMulti"}, sh_bndTol{"sh_bndTol"}, res_bgcolor{"res_bgcolor"}, Shape12{"Shape12"},
-    Shape13{"Shape13"}, Shape14{"Shape14"}, Shape21{"Shape21"};
-inline constexpr ControlName<QLabel> Label3{"Label3"}, lbl_tol{"lbl_tol"}, lbl_toltemp{"lbl_toltemp"}, temp{"temp"},
+    Shape13{"Shape13"}, Shape14{"Shape14"}, Shape21{"Shape21"}, Shape3{"Shape3"};
+inline constexpr ControlName<QLabel> Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"}, Label4{"Label4"},
+    Label5{"Label5"}, Label22{"Label22"}, Label23{"Label23"}, lbl_tol{"lbl_tol"}, lbl_toltemp{"lbl_toltemp"}, temp{"temp"},
     temp2{"temp2"}, temp3{"temp3"}, Image1{"Image1"};
 inline constexpr ControlName<QLineEdit> txt_val_c2v{"txt_val_c2v"}, txt_c2v_abbrev{"txt_c2v_abbrev"};
 inline constexpr ControlName<QPushButton> cmdExit{"cmdExit"};

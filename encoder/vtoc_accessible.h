@@ -12,9 +12,9 @@
 namespace vellisk::vtoc {
 
 inline constexpr std::array<AccessibleNameRow, 3> accessible_names{{
-    {VtoC_txt, "label4546", "Enter value"},
-    {vtoc_tol, "Tol", "Tolerance"},
-    {txtNN, "Label4", "Nearest standard value"},
+    {VtoC_txt, label4546, "Enter value"},
+    {vtoc_tol, Tol, "Tolerance"},
+    {txtNN, Label4, "Nearest standard value"},
 }};
 
 inline constexpr std::string_view four_band_body = spBG;
@@ -25,7 +25,7 @@ inline constexpr std::array<VoicedSlot, 4> four_band_slots{{
     {Sp4Bnd4, SlotRole::Tolerance},
 }};
 
-inline constexpr std::string_view five_band_body = "Shape14";
+inline constexpr std::string_view five_band_body = Shape14;
 inline constexpr std::array<VoicedSlot, 5> five_band_slots{{
     {Sp5Bnd1, SlotRole::Band1},
     {Sp5Bnd2, SlotRole::Band2},

@@ -31,7 +31,7 @@ std::vector<ControlRow> make_rows()
     // The order the panel was put together in, which decides what lies over what.
     std::vector<ControlRow> rows{
         four(vtoc::spBG, Body),
-        five("Shape14", Body),
+        five(vtoc::Shape14, Body),
         four("Shape2", LeftCap),
         four(vtoc::Sp4Bnd4, ToleranceSlot),
         four("res_bgcolor", RightCap),
@@ -66,13 +66,13 @@ std::vector<ControlRow> make_rows()
         label_row("Label3", {48, 176}, "5 Band", &band_title_font),
         four(vtoc::Shape1, LeftLead),
         five("Shape4", LeftLead),
-        label_row("label4546", {48, 14}, "Enter Value:", &heading_font),
+        label_row(vtoc::label4546, {48, 14}, "Enter Value:", &heading_font),
         // Fixed size: a long abbreviation is cut off rather than spreading.
         {.name = vtoc::vtocAbbv, .kind = Kind::Label, .place = {80, 56, 97, 13}, .text = "9999 Giga Ohms"},
-        label_row("Tol", {424, 22}, "Tolerance:", &heading_font),
+        label_row(vtoc::Tol, {424, 22}, "Tolerance:", &heading_font),
         five(vtoc::Sp5Bnd4, Slot4),
         four(vtoc::Sp4Bnd3, Slot3),
-        label_row("Label4", {216, 8}, "Nearest Neighbour:", &heading_font),
+        label_row(vtoc::Label4, {216, 8}, "Nearest Neighbour:", &heading_font),
         label_row(vtoc::dES, {448, 152}, "", nullptr, false),
         label_row("Label5", {369, 41}, "Ohms"),
         {.name = vtoc::VtoC_txt, .kind = Kind::Edit, .place = {48, 32, 89, 21}, .tab_order = 0},
