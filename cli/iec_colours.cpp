@@ -58,6 +58,17 @@ bool same_ignoring_case(std::string_view a, std::string_view b)
     });
 }
 
+// The first colour of the table for which `stands_for` holds: each reverse
+// lookup is a question asked of every colour in table order.
+template <class Predicate>
+std::optional<Colour> first_colour_where(Predicate stands_for)
+{
+    for (int i = 0; i < colour_count; ++i)
+        if (stands_for(Colour(i)))
+            return Colour(i);
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string_view colour_name(Colour colour)
@@ -71,10 +82,7 @@ std::optional<Colour> colour_named(std::string_view word)
         return Colour::grey;
     if (same_ignoring_case(word, "purple"))
         return Colour::violet;
-    for (int i = 0; i < colour_count; ++i)
-        if (same_ignoring_case(word, colour_name(Colour(i))))
-            return Colour(i);
-    return std::nullopt;
+    return first_colour_where([word](Colour c) { return same_ignoring_case(word, colour_name(c)); });
 }
 
 std::optional<int> digit_of(Colour colour)
@@ -86,10 +94,7 @@ std::optional<int> digit_of(Colour colour)
 
 std::optional<Colour> colour_of_digit(int digit)
 {
-    for (int i = 0; i < colour_count; ++i)
-        if (digit_of(Colour(i)) == digit)
-            return Colour(i);
-    return std::nullopt;
+    return first_colour_where([digit](Colour c) { return digit_of(c) == digit; });
 }
 
 std::optional<int> multiplier_power(Colour colour)
@@ -101,10 +106,7 @@ std::optional<int> multiplier_power(Colour colour)
 
 std::optional<Colour> colour_of_multiplier(int power)
 {
-    for (int i = 0; i < colour_count; ++i)
-        if (multiplier_power(Colour(i)) == power)
-            return Colour(i);
-    return std::nullopt;
+    return first_colour_where([power](Colour c) { return multiplier_power(c) == power; });
 }
 
 std::optional<Decimal> tolerance_of(Colour colour)
@@ -117,10 +119,7 @@ std::optional<Decimal> tolerance_of(Colour colour)
 
 std::optional<Colour> colour_of_tolerance(Decimal percent)
 {
-    for (int i = 0; i < colour_count; ++i)
-        if (tolerance_of(Colour(i)) == percent)
-            return Colour(i);
-    return std::nullopt;
+    return first_colour_where([percent](Colour c) { return tolerance_of(c) == percent; });
 }
 
 std::optional<int> temperature_coefficient_of(Colour colour)
