@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "cli/answer_text.h"
-#include "cli/value_text.h"
+#include "resistor_code/value_text.h"
 
 namespace {
 

@@ -4,14 +4,17 @@
 #include <string>
 #include <string_view>
 
-#include "cli/decode.h"
-#include "cli/e_series.h"
-#include "cli/encode.h"
-#include "cli/nearest.h"
+#include "resistor_code/decode.h"
+#include "resistor_code/e_series.h"
+#include "resistor_code/encode.h"
+#include "resistor_code/nearest.h"
 
 // Each answer as one line for people and as one JSON object, without the
 // line end. Numbers in JSON are exact decimals; colour names lower case.
 namespace vellisk::cli {
+
+// The front end speaks the resistor-code core's words throughout.
+using namespace vellisk::code;
 
 // "4.7 kΩ ±5 % (4.465 kΩ … 4.935 kΩ)", then ", 50 ppm/K" for six bands.
 std::string decoded_text(const Decoded& answer);

@@ -5,7 +5,7 @@
 
 #include "cli/answer_text.h"
 #include "cli/line_reader.h"
-#include "cli/value_text.h"
+#include "resistor_code/value_text.h"
 
 namespace vellisk::cli {
 

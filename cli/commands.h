@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "resistor_code/outcome.h"
+
 // The three commands as a whole: options read, each input answered and
 // written, bad values reported. No Qt: the front end only reads the command line.
 namespace vellisk::cli {
+
+using namespace vellisk::code;
 
 enum class Command { decode, encode, nearest };
 

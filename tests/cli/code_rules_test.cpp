@@ -5,11 +5,11 @@
 #include <sstream>
 
 #include "cli/answer_text.h"
-#include "cli/decode.h"
-#include "cli/e_series.h"
-#include "cli/encode.h"
-#include "cli/nearest.h"
-#include "cli/value_text.h"
+#include "resistor_code/decode.h"
+#include "resistor_code/e_series.h"
+#include "resistor_code/encode.h"
+#include "resistor_code/nearest.h"
+#include "resistor_code/value_text.h"
 
 namespace vellisk::cli {
 namespace {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/decimal.h"
+#include "resistor_code/decimal.h"
 
 #include <algorithm>
 #include <charconv>
 
-namespace vellisk::cli {
+namespace vellisk::code {
 
 Decimal make_decimal(unsigned __int128 significand, int exponent)
 {
@@ -68,4 +68,4 @@ double to_double(Decimal value)
     return result;
 }
 
-} // namespace vellisk::cli
+} // namespace vellisk::code

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/decode.h"
+#include "resistor_code/decode.h"
 
 #include <string>
 
-#include "cli/iec_colours.h"
+#include "resistor_code/iec_colours.h"
 
-namespace vellisk::cli {
+namespace vellisk::code {
 
 namespace {
 
@@ -87,4 +87,4 @@ Outcome<Decoded> decode(const std::vector<std::string_view>& bands)
                    scaled(ohms, whole + tolerance.significand, -scale_power), coefficient};
 }
 
-} // namespace vellisk::cli
+} // namespace vellisk::code

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "cli/decimal.h"
-#include "cli/value_text.h"
+#include "resistor_code/decimal.h"
+#include "resistor_code/value_text.h"
 
-namespace vellisk::cli {
+namespace vellisk::code {
 namespace {
 
 std::string read_back(std::string_view text)
@@ -78,4 +78,4 @@ TEST(OhmsText, PicksThePrefixThatLeavesOneToThreeIntegerDigits)
 }
 
 } // namespace
-} // namespace vellisk::cli
+} // namespace vellisk::code

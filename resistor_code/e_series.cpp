@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/e_series.h"
+#include "resistor_code/e_series.h"
 
 #include <array>
 #include <cmath>
 #include <vector>
 
-namespace vellisk::cli {
+namespace vellisk::code {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::span<const int> series_values(ESeries series)
     return lists[std::size_t(series)];
 }
 
-} // namespace vellisk::cli
+} // namespace vellisk::code

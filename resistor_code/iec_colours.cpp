@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/iec_colours.h"
+#include "resistor_code/iec_colours.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 
 #include "model/colour_table.h"
 
-namespace vellisk::cli {
+namespace vellisk::code {
 
 namespace {
 
@@ -146,4 +146,4 @@ std::string tolerances_with_colours()
     return text;
 }
 
-} // namespace vellisk::cli
+} // namespace vellisk::code

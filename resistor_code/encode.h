@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "cli/decimal.h"
-#include "cli/iec_colours.h"
-#include "cli/outcome.h"
+#include "resistor_code/decimal.h"
+#include "resistor_code/iec_colours.h"
+#include "resistor_code/outcome.h"
 
-namespace vellisk::cli {
+namespace vellisk::code {
 
 using Bands = std::vector<Colour>;
 
@@ -26,4 +26,4 @@ std::optional<Bands> bands_for(Decimal ohms, int digits);
 // given. A value that fits neither, or a tolerance with no colour, is refused.
 Outcome<Encoded> encode(Decimal ohms, std::optional<Decimal> tolerance_percent);
 
-} // namespace vellisk::cli
+} // namespace vellisk::code

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/value_text.h"
+#include "resistor_code/value_text.h"
 
 #include <optional>
 
-namespace vellisk::cli {
+namespace vellisk::code {
 
 namespace {
 
@@ -167,4 +167,4 @@ Outcome<Decimal> parse_percent(std::string_view original)
     return from_digits(original, text.substr(0, whole_end), fraction, 0);
 }
 
-} // namespace vellisk::cli
+} // namespace vellisk::code

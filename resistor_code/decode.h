@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/decimal.h"
-#include "cli/outcome.h"
+#include "resistor_code/decimal.h"
+#include "resistor_code/outcome.h"
 
-namespace vellisk::cli {
+namespace vellisk::code {
 
 struct Decoded {
     Decimal ohms;
@@ -23,4 +23,4 @@ struct Decoded {
 // temperature coefficient. Colour names in any case.
 Outcome<Decoded> decode(const std::vector<std::string_view>& bands);
 
-} // namespace vellisk::cli
+} // namespace vellisk::code

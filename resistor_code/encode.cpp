@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/encode.h"
+#include "resistor_code/encode.h"
 
 #include <string>
 
-namespace vellisk::cli {
+namespace vellisk::code {
 
 std::optional<Bands> bands_for(Decimal ohms, int digits)
 {
@@ -48,4 +48,4 @@ Outcome<Encoded> encode(Decimal ohms, std::optional<Decimal> tolerance_percent)
     return encoded;
 }
 
-} // namespace vellisk::cli
+} // namespace vellisk::code

@@ -3,10 +3,10 @@
 
 #include <string_view>
 
-#include "cli/decimal.h"
-#include "cli/outcome.h"
+#include "resistor_code/decimal.h"
+#include "resistor_code/outcome.h"
 
-namespace vellisk::cli {
+namespace vellisk::code {
 
 inline constexpr std::size_t max_value_length = 256;
 
@@ -23,4 +23,4 @@ Outcome<Decimal> parse_percent(std::string_view text);
 
 std::string_view trimmed(std::string_view text);
 
-} // namespace vellisk::cli
+} // namespace vellisk::code

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <variant>
 
-namespace vellisk::cli {
+namespace vellisk::code {
 
 // Why an input was refused, in words for the user: it names the bad word and
 // says what was expected.
@@ -22,4 +22,4 @@ using Outcome = std::variant<T, BadValue>;
 // message cannot move the terminal's cursor.
 std::string quoted(std::string_view word);
 
-} // namespace vellisk::cli
+} // namespace vellisk::code

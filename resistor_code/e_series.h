@@ -7,7 +7,7 @@
 
 // The standard values of IEC 60063, one decade each, as the first three
 // significant digits: E24's 4.7 is 470, E96's 1.02 is 102.
-namespace vellisk::cli {
+namespace vellisk::code {
 
 enum class ESeries { E3, E6, E12, E24, E48, E96, E192 };
 inline constexpr ESeries all_series[] = {ESeries::E3, ESeries::E6, ESeries::E12, ESeries::E24,
@@ -21,4 +21,4 @@ std::optional<ESeries> series_named(std::string_view name);
 // Ascending, from 100 to below 1000.
 std::span<const int> series_values(ESeries series);
 
-} // namespace vellisk::cli
+} // namespace vellisk::code

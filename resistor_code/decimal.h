@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vellisk::cli {
+namespace vellisk::code {
 
 // An exact decimal: significand x 10^exponent. Always normalised (no trailing
 // zeros in the significand; zero is {0, 0}), so equal values compare equal
@@ -35,4 +35,4 @@ std::string ohms_text(Decimal value);
 
 double to_double(Decimal value);
 
-} // namespace vellisk::cli
+} // namespace vellisk::code

@@ -3,11 +3,11 @@
 
 #include <span>
 
-#include "cli/decimal.h"
-#include "cli/e_series.h"
-#include "cli/outcome.h"
+#include "resistor_code/decimal.h"
+#include "resistor_code/e_series.h"
+#include "resistor_code/outcome.h"
 
-namespace vellisk::cli {
+namespace vellisk::code {
 
 struct Nearest {
     Decimal ohms;
@@ -25,4 +25,4 @@ Nearest nearest_in(std::span<const int> decade, Decimal ohms);
 
 Outcome<Nearest> nearest(ESeries series, Decimal ohms);
 
-} // namespace vellisk::cli
+} // namespace vellisk::code

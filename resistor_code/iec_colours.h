@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "cli/decimal.h"
+#include "resistor_code/decimal.h"
 
 // The colour code of IEC 60062:2016. Its digits and the multipliers from
 // silver to white are the window's colour table; pink, and tolerance and
 // temperature coefficient colours beyond the window's few, are the standard's
 // own.
-namespace vellisk::cli {
+namespace vellisk::code {
 
 // In the window's colour table order, then the colours only the standard has.
 enum class Colour { black, brown, red, orange, yellow, green, blue, violet, grey, white, gold, silver, pink };
@@ -61,4 +61,4 @@ std::string colours_where(Fits fits)
 // The tolerances that have a colour, smallest first: "0.01, 0.02, ... or 10".
 std::string tolerances_with_colours();
 
-} // namespace vellisk::cli
+} // namespace vellisk::code

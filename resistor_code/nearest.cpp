@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/nearest.h"
+#include "resistor_code/nearest.h"
 
 #include <algorithm>
 
-namespace vellisk::cli {
+namespace vellisk::code {
 
 namespace {
 
@@ -50,4 +50,4 @@ Outcome<Nearest> nearest(ESeries series, Decimal ohms)
     return nearest_in(series_values(series), ohms);
 }
 
-} // namespace vellisk::cli
+} // namespace vellisk::code
