@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/contrast.h"
 
+#include "model/colour_table.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -55,6 +57,31 @@ TColor readable_on(TColor text, TColor background, double min_ratio)
             return candidate;
     }
     return extreme;
+}
+
+bool is_dark_scheme(TColor window, TColor window_text)
+{
+    return relative_luminance(window) < relative_luminance(window_text);
+}
+
+TColor dark_tone_of(TColor designed, TColor face, TColor text)
+{
+    const double face_luminance = relative_luminance(face);
+    // Each step darkens by one level, so the first that fits is the lightest.
+    for (int k = 0; k < 256; ++k) {
+        const TColor tone = rgb(std::max(red_of(designed) - k, 0), std::max(green_of(designed) - k, 0),
+                                std::max(blue_of(designed) - k, 0));
+        if (relative_luminance(tone) <= face_luminance && contrast_ratio(tone, text) >= enhanced_contrast)
+            return tone;
+    }
+    return clBlack;
+}
+
+TColor outline_on(TColor background)
+{
+    // Where black falls short of 3:1 the background is so dark that the pale
+    // blue shows at better than 5:1.
+    return contrast_ratio(clBlack, background) >= visible_contrast ? clBlack : panel_background;
 }
 
 } // namespace vellisk

@@ -13,6 +13,20 @@ namespace vellisk {
 
 namespace {
 
+bool is_dark(const QPalette& scheme)
+{
+    return is_dark_scheme(to_tcolor(scheme.color(QPalette::Window)), to_tcolor(scheme.color(QPalette::WindowText)));
+}
+
+// A fixed background is designed for a light scheme; a dark scheme gets its dark tone.
+TColor background_for(TColor designed, const QPalette& scheme)
+{
+    if (!is_dark(scheme))
+        return designed;
+    return dark_tone_of(designed, to_tcolor(scheme.color(QPalette::Window)),
+                        to_tcolor(scheme.color(QPalette::WindowText)));
+}
+
 class ReadableText : public QObject {
 public:
     static constexpr const char* name = "vellisk_readable_text";
@@ -41,21 +55,28 @@ protected:
 private:
     void apply(QWidget* widget) const
     {
-        const TColor background = fixed_background_ ? *fixed_background_
-                                                     : to_tcolor(widget->palette().color(QPalette::Window));
+        const QPalette desktop = QApplication::palette(widget);
+        std::optional<TColor> own_background;
+        if (fixed_background_)
+            own_background = background_for(*fixed_background_, desktop);
+        const TColor background = own_background ? *own_background
+                                                 : to_tcolor(widget->palette().color(QPalette::Window));
+        // A designed colour that a dark scheme has to lift becomes a light tone
+        // of itself, as light as the dark scheme's own text reads.
         const TColor wanted =
-            designed_ ? readable_on(*designed_, background)
-                      : readable_text_on(to_tcolor(QApplication::palette(widget).color(QPalette::WindowText)),
-                                         background);
+            designed_ ? readable_on(*designed_, background, is_dark(desktop) ? enhanced_contrast : readable_contrast)
+                      : readable_text_on(to_tcolor(desktop.color(QPalette::WindowText)), background);
         // Setting what it already has would only come back here.
-        if (to_tcolor(widget->palette().color(QPalette::WindowText)) == wanted
-            && widget->palette().isBrushSet(QPalette::Active, QPalette::WindowText))
+        const QPalette& now = widget->palette();
+        if (to_tcolor(now.color(QPalette::WindowText)) == wanted
+            && now.isBrushSet(QPalette::Active, QPalette::WindowText)
+            && (!own_background || to_tcolor(now.color(QPalette::Window)) == *own_background))
             return;
         // Only the roles set here are the widget's own: the rest keep
         // following the parent when the desktop's scheme changes.
         QPalette own;
-        if (fixed_background_)
-            own.setColor(QPalette::Window, to_qcolor(*fixed_background_));
+        if (own_background)
+            own.setColor(QPalette::Window, to_qcolor(*own_background));
         own.setColor(QPalette::WindowText, to_qcolor(wanted));
         widget->setPalette(own);
     }

@@ -4,6 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "model/contrast.h"
+#include "platform/qt_text.h"
+
 namespace vellisk {
 
 Shape::Shape(QWidget* parent) : QWidget(parent)
@@ -24,7 +27,9 @@ void Shape::setBrushColor(const QColor& colour)
 void Shape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
+    // What lies behind the shape is its parent's face: black shows on the
+    // designed panels, and under a dark scheme the outline turns light.
+    painter.fillRect(rect(), to_qcolor(outline_on(to_tcolor(palette().color(QPalette::Window)))));
     if (width() > 2 && height() > 2)
         painter.fillRect(rect().adjusted(1, 1, -1, -1), brush_);
 }

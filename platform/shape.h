@@ -7,7 +7,8 @@
 namespace vellisk {
 
 // A filled rectangle with a one-pixel black outline; one pixel wide or high it
-// shows as a black line. The panels paint resistor bands by setting its brush.
+// shows as a black line. Where black would not show on the face behind it, as
+// under a dark scheme, the outline takes a colour that does (outline_on). The panels paint resistor bands by setting its brush.
 class Shape : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
