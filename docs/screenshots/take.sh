@@ -35,6 +35,11 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 
+# A steady caret: the same pictures every time.
+mkdir -p "$work/config/gtk-3.0"
+printf '[Settings]\ngtk-cursor-blink=false\n' >"$work/config/gtk-3.0/settings.ini"
+export XDG_CONFIG_HOME="$work/config"
+
 # Waits for the window titled exactly $1 and prints its id.
 window() { xdotool search --sync --onlyvisible --name "^$1\$" | head -n1; }
 # Replaces a list's or box's whole text by typing, as a user does; a list
@@ -68,11 +73,13 @@ run() { # SCHEME PREFIX
     retype 4; xdotool key End
     shoot "$main" "$folder/${2}decoder.png"
 
-    # The menu bar's switch item, then the value and the tolerance.
+    # The menu bar's switch item, then the value, its nearest E12 value and
+    # the tolerance.
     xdotool mousemove --window "$main" 263 $(( menu_height / 2 )) click 1
     sleep 0.3
     xdotool mousemove --window "$main" $(( encoder_left + 68 )) $(( encoder_top + 42 )) click 1
-    retype 4700
+    retype 4500
+    xdotool mousemove --window "$main" $(( encoder_left + 240 )) $(( encoder_top + 38 )) click 1
     xdotool mousemove --window "$main" $(( encoder_left + 460 )) $(( encoder_top + 50 )) click 1
     retype 10; xdotool key End
     shoot "$main" "$folder/${2}encoder.png"
