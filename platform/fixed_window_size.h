@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QWidget;
+
+namespace vellisk {
+
+// Keeps a fixed-size top-level window at its designed size on any desktop.
+//
+// An X11 window manager is told, through the window's Motif hints, that the
+// window offers neither resizing nor maximising: Qt always offers resizing
+// there, and its size hints alone leave that to each manager to infer. A
+// maximised or full-screen state it grants anyway is taken back at once, as a
+// manager may refuse without a word.
+//
+// A Wayland compositor may put the window in such a state itself (a keyboard
+// shortcut, a tiling rule) as well as grant the program's own request, and
+// from the moment the window acknowledges it, every frame it shows must have
+// the size that comes with the state. So nothing is drawn at a size the
+// window could not take; it asks to leave the state; and while the state is
+// in force with its size, the designed content sits at the top left with the
+// panel colour around it.
+void hold_fixed_size(QWidget* window);
+
+} // namespace vellisk
