@@ -111,11 +111,13 @@ constexpr Qt::WindowStates large_states = Qt::WindowMaximized | Qt::WindowFullSc
 
 bool on_wayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
-// Qt applies a Wayland configure within the window's size limits, and those
-// are its fixed size: a state whose size the window cannot take leaves it
-// drawing at the wrong size, which the compositor may punish by ending the
-// program. The limits are lifted once the window is to take such a size, and
-// no frame is drawn while the size it has is not the one the state requires.
+// Under Wayland, Qt applies a configure within the native window's size
+// limits, acknowledges it, and may then still send a frame that was being
+// drawn. With the limits of the fixed size, a maximised state the compositor
+// starts leaves that frame, and the next, at the designed size, and a
+// compositor may end the program for it. So there the native window keeps
+// only its least size: it takes whatever size a configure brings, at once,
+// and the widget decides what to do with it.
 class NormalStateKeeper : public QObject {
 public:
     explicit NormalStateKeeper(QWidget* window) : QObject(window), window_(window)
@@ -123,9 +125,6 @@ public:
         window->installEventFilter(this);
         if (window->windowHandle())
             watch(window->windowHandle());
-        detour_.setSingleShot(true);
-        detour_.setInterval(250);
-        connect(&detour_, &QTimer::timeout, this, [this] { through_full_screen(); });
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -133,11 +132,15 @@ public:
         if (watched == window_) {
             if (event->type() == QEvent::WinIdChange && window_->windowHandle())
                 watch(window_->windowHandle());
+            else if (event->type() == QEvent::Show)
+                take_any_size();
             else if (event->type() == QEvent::Paint)
                 fill_around();
         } else if (watched == handle_ && event->type() == QEvent::WindowStateChange && event->spontaneous()) {
             // A state the window system has applied, as opposed to one just asked for.
-            applied(handle_->windowStates());
+            applied_ = handle_->windowStates();
+            // Qt reports the size that came with it just after the state.
+            QTimer::singleShot(0, this, [this] { settle(); });
         }
         return false;
     }
@@ -149,85 +152,46 @@ private:
             return;
         handle_ = handle;
         handle->installEventFilter(this);
-        // Emitted at once when the program asks, before the window system answers.
+        take_any_size();
+        // An X11 window manager may simply refuse, and say nothing: take the
+        // request back at once rather than wait for an answer.
         connect(handle, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
-            if (!(state & large_states))
-                return;
-            if (on_wayland()) {
-                make_room();
-            } else {
-                // An X11 window manager may simply refuse, and say nothing:
-                // take the request back at once rather than wait for an answer.
+            if ((state & large_states) && !on_wayland())
                 QTimer::singleShot(0, this, [this] { back_to_normal(); });
-            }
         });
     }
 
-    void applied(Qt::WindowStates states)
+    // Shown, the window's own limits are final. A larger window keeps its
+    // menu bar at the designed width with the rest of the content.
+    void take_any_size()
     {
-        applied_ = states;
-        if (!(states & large_states)) {
-            asked_ = false;
-            detour_.stop();
-            if (roomy_)
-                restore();
-            draw_frames();
+        if (!on_wayland() || !handle_)
             return;
-        }
-        if (!on_wayland()) {
-            QTimer::singleShot(0, this, [this] {
-                if (!(handle_->windowStates() & large_states))
-                    return;
-                window_->repaint();
-                back_to_normal();
-            });
-            return;
-        }
-        // The state is acknowledged already, and the size that came with it
-        // is known only once Qt has applied it: until then, draw nothing.
-        hold_frames();
-        QTimer::singleShot(0, this, [this] { settle(); });
+        handle_->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        auto* main = qobject_cast<QMainWindow*>(window_);
+        if (main && main->menuWidget())
+            main->menuWidget()->setMaximumWidth(window_->maximumWidth());
     }
 
     void settle()
     {
-        if (!(applied_ & large_states))
+        if (!(applied_ & large_states)) {
+            asked_ = false;
+            // A size the compositor offers in the normal state is only a
+            // suggestion: the window keeps its own.
+            if (handle_->size() != window_->maximumSize())
+                handle_->resize(window_->maximumSize());
             return;
-        if (roomy_ && handle_->size() != window_->maximumSize()) {
-            // The window has the state's size. A compositor takes the state as
-            // granted only once the window has shown itself in it, so show it.
-            draw_frames();
-            window_->repaint();
-            ask_to_leave();
-        } else {
-            // The size came while the limits held and cannot be drawn. With
-            // the limits lifted, the compositor's next answer can be.
-            make_room();
-            ask_to_leave();
-            detour_.start();
         }
-    }
-
-    // Asked once each time a state comes, so that a compositor that keeps it
-    // gets a window that fills it rather than a request at every frame.
-    void ask_to_leave()
-    {
-        if (asked_)
-            return;
-        asked_ = true;
-        back_to_normal();
-    }
-
-    // A compositor need not answer a request to leave a state the window was
-    // never seen in, and then the window could draw nothing. A request for
-    // full screen it must answer with a size, which the window now takes
-    // whole, and from there it asks again to leave.
-    void through_full_screen()
-    {
-        if (!holding_ || !(applied_ & large_states))
-            return;
-        asked_ = false;
-        handle_->setWindowStates(Qt::WindowFullScreen);
+        // A compositor takes the state as granted only once the window has
+        // shown itself in it, so show it before asking to leave; and ask once
+        // each time the state comes, so that a compositor that keeps it gets
+        // a window that fills it rather than a request at every frame.
+        window_->repaint();
+        if (!asked_) {
+            asked_ = true;
+            back_to_normal();
+        }
     }
 
     void back_to_normal()
@@ -235,50 +199,6 @@ private:
         handle_->setWindowStates(handle_->windowStates() & ~large_states);
         if (window_->windowState() & large_states)
             window_->setWindowState(window_->windowState() & ~large_states);
-    }
-
-    // The size limits are those of the window's fixed size; lifting them lets
-    // the window take the size that comes with a granted state. The menu bar
-    // keeps its designed width with the rest of the content.
-    void make_room()
-    {
-        if (roomy_)
-            return;
-        roomy_ = true;
-        if (QWidget* menu = menu_bar()) {
-            menu_width_ = menu->maximumWidth();
-            menu->setMaximumWidth(window_->maximumWidth());
-        }
-        handle_->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-    }
-
-    void restore()
-    {
-        roomy_ = false;
-        handle_->setMaximumSize(window_->maximumSize());
-        handle_->resize(window_->maximumSize());
-        if (QWidget* menu = menu_bar())
-            menu->setMaximumWidth(menu_width_);
-    }
-
-    QWidget* menu_bar() const
-    {
-        auto* main = qobject_cast<QMainWindow*>(window_);
-        return main ? main->menuWidget() : nullptr;
-    }
-
-    void hold_frames()
-    {
-        if (!holding_)
-            window_->setUpdatesEnabled(false);
-        holding_ = true;
-    }
-
-    void draw_frames()
-    {
-        if (holding_)
-            window_->setUpdatesEnabled(true);
-        holding_ = false;
     }
 
     // Larger than designed, the window shows its content at the top left and
@@ -295,14 +215,10 @@ private:
 
     QWidget* window_;
     QWindow* handle_ = nullptr;
-    QTimer detour_;
     // What the window system last applied: the window's own states say what
     // was last asked for.
     Qt::WindowStates applied_ = Qt::WindowNoState;
-    bool roomy_ = false;   // the size limits are lifted
-    bool holding_ = false; // no frame is drawn
-    bool asked_ = false;   // asked to leave the state in force
-    int menu_width_ = QWIDGETSIZE_MAX;
+    bool asked_ = false; // asked to leave the state in force
 };
 
 } // namespace

@@ -14,12 +14,13 @@ namespace vellisk {
 // manager may refuse without a word.
 //
 // A Wayland compositor may put the window in such a state itself (a keyboard
-// shortcut, a tiling rule) as well as grant the program's own request, and
-// from the moment the window acknowledges it, every frame it shows must have
-// the size that comes with the state. So nothing is drawn at a size the
-// window could not take; it asks to leave the state; and while the state is
-// in force with its size, the designed content sits at the top left with the
-// panel colour around it.
+// shortcut, a rule) as well as grant the program's own request, and from the
+// moment the window acknowledges it, every frame must have the size that came
+// with the state. So there the native window takes any size a configure
+// brings; while a large state is in force the designed content sits at the
+// top left with the colour of its content area around it, and the window asks
+// once to leave the state; in the normal state it keeps its designed size.
+// The price: with no greatest size, a compositor may offer to maximise it.
 void hold_fixed_size(QWidget* window);
 
 } // namespace vellisk
