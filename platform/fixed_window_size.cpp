@@ -132,7 +132,7 @@ public:
         if (watched == window_) {
             if (event->type() == QEvent::WinIdChange && window_->windowHandle())
                 watch(window_->windowHandle());
-            else if (event->type() == QEvent::Show)
+            else if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
                 take_any_size();
             else if (event->type() == QEvent::Paint)
                 fill_around();
@@ -161,8 +161,9 @@ private:
         });
     }
 
-    // Shown, the window's own limits are final. A larger window keeps its
-    // menu bar at the designed width with the rest of the content.
+    // Qt writes the widget's limits to the native window whenever they change,
+    // and they change only along with the size. A larger window keeps its menu
+    // bar at the designed width with the rest of the content.
     void take_any_size()
     {
         if (!on_wayland() || !handle_)
@@ -177,9 +178,9 @@ private:
     {
         if (!(applied_ & large_states)) {
             asked_ = false;
-            // A size the compositor offers in the normal state is only a
+            // A size a compositor offers in the normal state is only a
             // suggestion: the window keeps its own.
-            if (handle_->size() != window_->maximumSize())
+            if (on_wayland() && handle_->size() != window_->maximumSize())
                 handle_->resize(window_->maximumSize());
             return;
         }
@@ -188,7 +189,7 @@ private:
         // each time the state comes, so that a compositor that keeps it gets
         // a window that fills it rather than a request at every frame.
         window_->repaint();
-        if (!asked_) {
+        if (!on_wayland() || !asked_) {
             asked_ = true;
             back_to_normal();
         }
