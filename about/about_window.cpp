@@ -13,7 +13,7 @@
 #include "about/buildinf.h"
 #include "platform/accessibility.h"
 #include "platform/control_builder.h"
-#include "platform/fixed_window.h"
+#include "platform/fixed_window_size.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"

@@ -21,7 +21,7 @@
 #include "model/colour_table.h"
 #include "platform/accessibility.h"
 #include "platform/control_builder.h"
-#include "platform/fixed_window.h"
+#include "platform/fixed_window_size.h"
 #include "platform/fonts.h"
 #include "platform/locale_separators.h"
 #include "platform/menu_keys.h"

@@ -30,11 +30,12 @@ packaging=(dpkg-dev file)
 case "$mode" in
 test)
     # The tests also check what is installed with the tools a desktop uses, and
-    # start the program under Wayland (a headless Weston of their own) and X11
-    # (Xvfb with Openbox; xprop tells when Openbox is up).
+    # start the program under Wayland (a Weston of their own, headless or on
+    # Xvfb, where xdotool presses Weston's own shortcuts) and X11 (Xvfb with
+    # Openbox; xprop tells when Openbox is up).
     packages+=(clang libclang-rt-14-dev
                "${packaging[@]}" desktop-file-utils appstream groff-base
-               weston qt6-wayland xvfb openbox x11-utils)
+               weston qt6-wayland xvfb openbox x11-utils xdotool)
     ;;
 package)
     packages+=("${packaging[@]}")

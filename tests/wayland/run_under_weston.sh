@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs a test program on a headless Weston of its own, then stops Weston.
+# Runs a test program on a Weston of its own, then stops Weston.
 #   run_under_weston.sh PROGRAM [ARGS...]
-# Exits 77 (skipped) with a message where Weston cannot run here.
+# Weston runs headless, or, with VELLISK_WESTON_ON_X11 set, as a window on an
+# Xvfb server of its own: the test program then has that server as DISPLAY,
+# so that keys pressed there (with xdotool) reach Weston's own shortcuts.
+# Exits 77 (skipped) with a message where Weston or Xvfb cannot run here.
 set -u
 
 skip() {
@@ -19,23 +22,47 @@ runtime=$(mktemp -d "${TMPDIR:-/tmp}/vellisk-weston.XXXXXX") || skip "no tempora
 chmod 700 "$runtime"
 socket="vellisk-test-$$"
 weston_pid=""
+xvfb_pid=""
 
+stop() {
+    local pid=$1
+    [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || return 0
+    kill "$pid" 2>/dev/null
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+}
 finish() {
-    if [ -n "$weston_pid" ] && kill -0 "$weston_pid" 2>/dev/null; then
-        kill "$weston_pid" 2>/dev/null
-        for _ in $(seq 50); do kill -0 "$weston_pid" 2>/dev/null || break; sleep 0.1; done
-        kill -9 "$weston_pid" 2>/dev/null
-        wait "$weston_pid" 2>/dev/null
-    fi
+    stop "$weston_pid"
+    stop "$xvfb_pid"
     rm -rf "$runtime"
 }
 trap finish EXIT
 trap 'exit 130' INT TERM
 
+backend=(--backend=headless-backend.so)
+if [ -n "${VELLISK_WESTON_ON_X11:-}" ]; then
+    command -v Xvfb >/dev/null || skip "Xvfb is not installed"
+    # Xvfb picks a free display itself and writes its number once it listens.
+    timeout 120 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+        3>"$runtime/display" 2>"$runtime/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$runtime/display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ -s "$runtime/display" ] || skip "Xvfb did not start here"
+    export DISPLAY=":$(head -n1 "$runtime/display")"
+    # Xvfb has no OpenGL for Weston to draw with. Weston's window covers the
+    # whole screen, so the pointer rests on it and the keyboard follows.
+    backend=(--backend=x11-backend.so --use-pixman)
+fi
+
 # Never blank the output while the test runs.
 printf '[core]\nidle-time=0\n' >"$runtime/weston.ini"
 
-XDG_RUNTIME_DIR="$runtime" timeout 120 weston --backend=headless-backend.so --socket="$socket" \
+XDG_RUNTIME_DIR="$runtime" timeout 120 weston "${backend[@]}" --socket="$socket" \
     --width=1280 --height=1024 --config="$runtime/weston.ini" \
     >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
@@ -47,7 +74,7 @@ for _ in $(seq 100); do
 done
 if [ ! -S "$runtime/$socket" ]; then
     sed 's/^/weston: /' "$runtime/weston.log" >&2
-    skip "weston --backend=headless-backend.so did not start here"
+    skip "weston ${backend[0]} did not start here"
 fi
 
 XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose \
