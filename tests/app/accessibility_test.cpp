@@ -311,17 +311,14 @@ TEST_F(Accessibility, AboutIsADialogWithNamedPicturesAndAKeyboardLink)
     about.activateWindow();
     EXPECT_EQ(testing::tab_walk(control<QPushButton>(&about, "Button1"), 4),
               QStringList({"Button1", "Edit1", "Label5", "Button1"}));
-    // Focus shows as a frame just outside the text, which stays in place.
+    // The link keeps its place with the focus (its frame: about_window_test).
     const QRect designed = link->geometry();
     link->setFocus();
-    EXPECT_EQ(link->geometry(), designed.adjusted(-1, -1, 1, 1));
-    EXPECT_EQ(link->contentsRect().translated(link->pos()), designed);
+    EXPECT_EQ(link->geometry(), designed);
     QTest::keyClick(link, Qt::Key_Return);
     QTest::keyClick(link, Qt::Key_Space);
     link_iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(browser.opened, QList<QUrl>(3, testing::WebsiteCatcher::website()));
-    control<QPushButton>(&about, "Button1")->setFocus();
-    EXPECT_EQ(link->geometry(), designed);
     about.hide();
 }
 
