@@ -51,7 +51,11 @@ bool LinkKeys::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::FocusIn:
-    case QEvent::FocusOut: show_focus(label_->hasFocus()); break;
+    case QEvent::FocusOut:
+    // The frame follows the label's place and colour (a change of scheme).
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::PaletteChange: show_focus(label_->hasFocus()); break;
     case QEvent::Hide: show_focus(false); break;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -212,6 +212,8 @@ TEST_F(AboutWindow, TheLinksFocusFrameStaysClearOfItsText)
     constexpr int margin = 6;
     const QRect around = link->geometry().adjusted(-margin, -margin, margin, margin);
     const QImage plain = about.grab(around).toImage().convertToFormat(QImage::Format_RGB32);
+    const int ratio = int(about.devicePixelRatio());
+    const QRect label(QPoint(margin, margin) * ratio, link->size() * ratio);
     link->setFocus();
     ASSERT_TRUE(link->hasFocus());
     const QImage framed = about.grab(around).toImage().convertToFormat(QImage::Format_RGB32);
@@ -222,8 +224,6 @@ TEST_F(AboutWindow, TheLinksFocusFrameStaysClearOfItsText)
         framed.scaled(framed.size() * 4).save(folder + "/about-link-focus-x" + scale + ".png");
     }
 
-    const int ratio = int(about.devicePixelRatio());
-    const QRect label(QPoint(margin, margin) * ratio, link->size() * ratio);
     const QRect text = ink_bounds(plain, label, about.palette().color(QPalette::Window));
     ASSERT_FALSE(text.isEmpty());
     const QRect keep_clear = text.adjusted(-ratio, -ratio, ratio, ratio);

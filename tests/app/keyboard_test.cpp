@@ -169,9 +169,14 @@ TEST_F(Keyboard, EscapeClosesAboutAndTheFocusGoesBack)
     ASSERT_TRUE(about.isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
     EXPECT_EQ(focused_control(), "Button1");
+    // Under X11 the bar lets go of the keys only once the About window is
+    // active, and leaves itself as the main window's focus: the same here.
+    bar()->setFocus(Qt::MenuBarFocusReason);
+    ASSERT_EQ(form.focusWidget(), bar());
 
     press(Qt::Key_Escape);
     EXPECT_TRUE(about.isHidden());
+    EXPECT_EQ(focused_control(&form), "cbox_tol");
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(focused_control(), "cbox_tol");
     EXPECT_EQ(bar()->activeAction(), nullptr);
