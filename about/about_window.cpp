@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -14,7 +15,9 @@
 #include "platform/accessibility.h"
 #include "platform/control_builder.h"
 #include "platform/fixed_window_size.h"
+#include "platform/focus_hand_back.h"
 #include "platform/fonts.h"
+#include "platform/link_keys.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
 #include "platform/website.h"
@@ -44,6 +47,7 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     hold_fixed_size(this);
     // The About window never keeps the program running on its own.
     setAttribute(Qt::WA_QuitOnClose, false);
+    hand_focus_back_on_close(this);
 
     build_controls(this, about_rows());
 
@@ -75,7 +79,8 @@ void TfrmAbout::give_words()
 {
     // The link is reached from the keyboard after the address box, and Close
     // still has the focus when the window opens.
-    connect(new LinkActivator(Label5), &LinkActivator::activated, this, guarded([this] { Label5Click(); }));
+    connect(new LinkKeys(Label5), &LinkKeys::activated, this, guarded([this] { Label5Click(); }));
+    present_as_link(Label5, guarded([this] { Label5Click(); }));
     setTabOrder(Edit1, Label5);
     Button1->setFocus();
     Edit1->setAccessibleName(QStringLiteral("Website"));
@@ -102,6 +107,16 @@ void TfrmAbout::setVisible(bool visible)
         placed_ = true;
     }
     QWidget::setVisible(visible);
+}
+
+void TfrmAbout::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes it, as it closes any dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        guarded([this] { Button1Click(); })();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool TfrmAbout::eventFilter(QObject* watched, QEvent* event)

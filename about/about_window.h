@@ -11,7 +11,8 @@ namespace vellisk {
 
 // The About window: title, version read from the program file, icon, portrait,
 // two notes, the website link and address, and Close. Created hidden at
-// start-up and shown modelessly; Close only hides it.
+// start-up and shown modelessly; Close or Escape only hides it, and the focus
+// goes back to where it was before.
 class TfrmAbout : public QWidget {
     Q_OBJECT
 
@@ -27,6 +28,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // What screen readers and the keyboard get beyond the controls themselves.

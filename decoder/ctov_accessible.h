@@ -23,11 +23,11 @@ inline constexpr std::array<AccessibleNameRow, 7> accessible_names{{
 
 inline constexpr std::string_view drawing_body = Shape3;
 inline constexpr std::array<VoicedSlot, 5> voiced_slots{{
-    {sh_bnd1, SlotRole::Band1},
-    {sh_bnd2, SlotRole::Band2},
-    {sh_bnd3, SlotRole::Band3},
-    {sh_bndMulti, SlotRole::Multiplier},
-    {sh_bndTol, SlotRole::Tolerance},
+    {sh_bnd1, SlotRole::Band1, cbox_bnd1},
+    {sh_bnd2, SlotRole::Band2, cbox_bnd2},
+    {sh_bnd3, SlotRole::Band3, cbox_bnd3},
+    {sh_bndMulti, SlotRole::Multiplier, cbox_multi},
+    {sh_bndTol, SlotRole::Tolerance, cbox_tol},
 }};
 
 } // namespace vellisk::ctov

@@ -14,6 +14,12 @@ namespace {
 
 constexpr std::int32_t above_all = std::numeric_limits<std::int32_t>::max();
 
+// The E12 and E24 tables below are the window's own rules: three-digit figures
+// and texts, so that the answer can be written back with the typed number of
+// characters. Their standard values are those of the resistor-code core's E12
+// and E24 series (resistor_code/e_series.h), with 1000 closing the decade; the
+// core serves the command line, which rounds on a log scale instead.
+//
 // Each range ends halfway to the next standard value; a figure exactly
 // halfway takes the lower one.
 constexpr std::array<SeriesRange, 13> e12{{
@@ -21,13 +27,11 @@ constexpr std::array<SeriesRange, 13> e12{{
     {430, "390"}, {515, "470"}, {620, "560"}, {750, "680"}, {910, "820"}, {above_all, "1000"},
 }};
 
-// Between 680 and 820 this table holds 720 where the IEC E24 list has 750.
-// Kept on purpose: the program has always answered from this table.
 constexpr std::array<SeriesRange, 25> e24{{
     {105, "100"}, {115, "110"}, {125, "120"}, {140, "130"}, {155, "150"}, {170, "160"}, {190, "180"},
     {210, "200"}, {230, "220"}, {255, "240"}, {285, "270"}, {315, "300"}, {345, "330"}, {375, "360"},
-    {410, "390"}, {450, "430"}, {490, "470"}, {535, "510"}, {590, "560"}, {650, "620"}, {700, "680"},
-    {770, "720"}, {865, "820"}, {955, "910"}, {above_all, "1000"},
+    {410, "390"}, {450, "430"}, {490, "470"}, {535, "510"}, {590, "560"}, {650, "620"}, {715, "680"},
+    {785, "750"}, {865, "820"}, {955, "910"}, {above_all, "1000"},
 }};
 
 } // namespace

@@ -22,7 +22,7 @@ inline constexpr std::array<VoicedSlot, 4> four_band_slots{{
     {Sp4Bnd1, SlotRole::Band1},
     {Sp4Bnd2, SlotRole::Band2},
     {Sp4Bnd3, SlotRole::Multiplier},
-    {Sp4Bnd4, SlotRole::Tolerance},
+    {Sp4Bnd4, SlotRole::Tolerance, vtoc_tol},
 }};
 
 inline constexpr std::string_view five_band_body = Shape14;
@@ -31,7 +31,7 @@ inline constexpr std::array<VoicedSlot, 5> five_band_slots{{
     {Sp5Bnd2, SlotRole::Band2},
     {Sp5Bnd3, SlotRole::Band3},
     {Sp5Bnd4, SlotRole::Multiplier},
-    {Sp5Bnd5, SlotRole::Tolerance},
+    {Sp5Bnd5, SlotRole::Tolerance, vtoc_tol},
 }};
 
 } // namespace vellisk::vtoc

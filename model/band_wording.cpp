@@ -74,42 +74,49 @@ std::string_view title_of(SlotRole role)
     return "";
 }
 
-// The colour word and, where the slot gives it one, the meaning: short ("× 100")
-// and spoken ("times 100").
+// The colour word and, where the slot gives it one, the meaning: shown
+// ("× 100") and spoken ("times 100").
 struct Reading {
     std::string colour;
-    std::string short_meaning;
+    std::string shown_meaning;
     std::string spoken_meaning;
 };
 
-Reading read_tolerance(std::string colour, std::string_view percent)
+std::string shown_tolerance(std::string_view percent)
 {
-    return {std::move(colour), std::string(plus_minus_sign) + " " + std::string(percent) + " %",
-            "plus or minus " + std::string(percent) + " percent"};
+    return std::string(plus_minus_sign) + " " + std::string(percent) + " %";
 }
 
-Reading read_slot(SlotRole role, TColor painted, TColor body)
+std::string spoken_tolerance(std::string_view percent) { return "plus or minus " + std::string(percent) + " percent"; }
+
+Reading read_tolerance(std::string colour, std::string_view percent)
 {
-    if (painted == body) {
+    return {std::move(colour), shown_tolerance(percent), spoken_tolerance(percent)};
+}
+
+Reading read_slot(SlotRole role, ShownSlot slot, TColor body)
+{
+    if (!slot.chosen)
+        return {"not chosen", "", ""};
+    if (slot.painted == body) {
         // A resistor without a tolerance band has the no-band tolerance.
         if (role == SlotRole::Tolerance)
             return read_tolerance("empty", percent_of(no_band_entry()));
         return {"empty", "", "no band"};
     }
-    const auto row = row_of(painted);
+    const auto row = row_of(slot.painted);
     if (!row) {
         // The decoder paints "no band" in the end-cap colour so that it still shows.
-        if (role == SlotRole::Tolerance && painted == resistor_cap)
+        if (role == SlotRole::Tolerance && slot.painted == resistor_cap)
             return read_tolerance(no_band_word(no_band_entry()), percent_of(no_band_entry()));
         return {"unknown colour", "", ""};
     }
     const ColourRow& colour = colour_rows[std::size_t(*row)];
     std::string word = lower(colour.list_name);
     switch (role) {
-    case SlotRole::Multiplier: {
-        const std::string factor = multiplier_text(colour.multiplier);
-        return {std::move(word), std::string(times_sign) + " " + factor, "times " + factor};
-    }
+    case SlotRole::Multiplier:
+        return {std::move(word), std::string(times_sign) + " " + multiplier_text(colour.multiplier),
+                "times " + spoken_multiplier(colour.multiplier)};
     case SlotRole::Tolerance:
         if (const ToleranceEntry* entry = tolerance_of_row(*row))
             return read_tolerance(std::move(word), percent_of(*entry));
@@ -123,43 +130,73 @@ Reading read_slot(SlotRole role, TColor painted, TColor body)
 
 } // namespace
 
-SlotWording slot_wording(SlotRole role, TColor painted, TColor body)
+bool names_a_choice(SlotRole role, std::string_view list_text)
 {
-    const Reading reading = read_slot(role, painted, body);
+    switch (role) {
+    case SlotRole::Multiplier: return multiplier_row_for(list_text).has_value();
+    case SlotRole::Tolerance: return tolerance_index_for(list_text).has_value();
+    default: return band_row_for(list_text).has_value();
+    }
+}
+
+SlotWording slot_wording(SlotRole role, ShownSlot slot, TColor body)
+{
+    const Reading reading = read_slot(role, slot, body);
     const std::string title(title_of(role));
-    SlotWording wording{title + ": " + reading.colour, title + " is " + reading.colour};
-    if (!reading.short_meaning.empty())
-        wording.name += " (" + reading.short_meaning + ")";
+    SlotWording wording{title + ": " + reading.colour, title + " is " + reading.colour, title + ": " + reading.colour};
+    // The name stays short: a meaning only where the tooltip shows one.
+    if (!reading.shown_meaning.empty()) {
+        wording.name += " (" + reading.spoken_meaning + ")";
+        wording.tooltip += " (" + reading.shown_meaning + ")";
+    }
     if (!reading.spoken_meaning.empty())
         wording.description += ", " + reading.spoken_meaning;
     wording.description += ".";
     return wording;
 }
 
-std::string code_wording(std::span<const TColor> painted, TColor body)
+std::string code_wording(std::span<const ShownSlot> slots, TColor body)
 {
-    std::string text = std::to_string(painted.size()) + "-band code: ";
+    std::string text = std::to_string(slots.size()) + "-band code: ";
     // The tolerance slot is always last; the others only name their colour.
-    for (std::size_t i = 0; i < painted.size(); ++i) {
-        const SlotRole role = i + 1 == painted.size() ? SlotRole::Tolerance : SlotRole::Band1;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const SlotRole role = i + 1 == slots.size() ? SlotRole::Tolerance : SlotRole::Band1;
         if (i > 0)
             text += ", ";
-        text += read_slot(role, painted[i], body).colour;
+        text += read_slot(role, slots[i], body).colour;
     }
     return text;
 }
 
-std::string swatch_wording(int colour_row)
+SwatchWording swatch_wording(int colour_row)
 {
     const ColourRow& colour = colour_rows[std::size_t(colour_row)];
-    std::string text(colour.list_name);
-    text += ": ";
+    std::string start(colour.list_name);
+    start += ": ";
     if (colour.digit)
-        text += "digit " + std::to_string(*colour.digit) + ", ";
-    text += "multiplier " + std::string(times_sign) + " " + multiplier_text(colour.multiplier);
-    if (const ToleranceEntry* entry = tolerance_of_row(colour_row))
-        text += ", tolerance " + std::string(plus_minus_sign) + " " + std::string(percent_of(*entry)) + " %";
-    return text;
+        start += "digit " + std::to_string(*colour.digit) + ", ";
+    start += "multiplier ";
+    SwatchWording wording{start + "times " + spoken_multiplier(colour.multiplier),
+                          start + std::string(times_sign) + " " + multiplier_text(colour.multiplier)};
+    if (const ToleranceEntry* entry = tolerance_of_row(colour_row)) {
+        wording.spoken += ", tolerance " + spoken_tolerance(percent_of(*entry));
+        wording.tooltip += ", tolerance " + shown_tolerance(percent_of(*entry));
+    }
+    return wording;
+}
+
+std::string spoken_multiplier(double multiplier)
+{
+    if (multiplier < 1000)
+        return multiplier_text(multiplier);
+    // Whole thousands, millions and billions, as they are said.
+    constexpr std::pair<long long, std::string_view> scales[] = {
+        {1'000'000'000, "billion"}, {1'000'000, "million"}, {1'000, "thousand"}};
+    const long long whole = std::llround(multiplier);
+    for (const auto& [scale, word] : scales)
+        if (whole % scale == 0)
+            return std::to_string(whole / scale) + " " + std::string(word);
+    return std::to_string(whole);
 }
 
 } // namespace vellisk

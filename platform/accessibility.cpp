@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -18,6 +17,20 @@ namespace vellisk {
 namespace {
 
 const char* const hidden_property = "vellisk_hidden_from_assistive_technology";
+const char* const link_press_name = "vellisk_link_press";
+
+// What a screen reader's press on a link runs, kept by the label it belongs to.
+class LinkPress : public QObject {
+public:
+    LinkPress(QLabel* label, std::function<void()> press) : QObject(label), press_(std::move(press))
+    {
+        setObjectName(QLatin1String(link_press_name));
+    }
+    void press() const { press_(); }
+
+private:
+    std::function<void()> press_;
+};
 
 // Shapes that say nothing (leads, caps, lines, rules), bare frames (bevels)
 // and empty labels only decorate or space things out.
@@ -108,8 +121,7 @@ private:
 // A label that opens something when pressed reads as a link.
 class LinkAccessible : public QAccessibleWidget {
 public:
-    LinkAccessible(QLabel* label, LinkActivator* activator)
-        : QAccessibleWidget(label, QAccessible::Link), activator_(activator)
+    LinkAccessible(QLabel* label, const LinkPress* press) : QAccessibleWidget(label, QAccessible::Link), press_(press)
     {
     }
 
@@ -124,13 +136,13 @@ public:
     void doAction(const QString& name) override
     {
         if (name == pressAction())
-            emit activator_->activated();
+            press_->press();
         else
             QAccessibleWidget::doAction(name);
     }
 
 private:
-    LinkActivator* activator_;
+    const LinkPress* press_;
 };
 
 // Something on screen with nothing to say: no role, never shown to a reader.
@@ -168,8 +180,8 @@ QAccessibleInterface* factory(const QString& class_name, QObject* object)
     if (class_name == QLatin1String("QComboBox"))
         return new ComboAccessible(static_cast<QComboBox*>(widget));
     if (class_name == QLatin1String("QLabel"))
-        if (auto* activator = widget->findChild<LinkActivator*>(QString(), Qt::FindDirectChildrenOnly))
-            return new LinkAccessible(static_cast<QLabel*>(widget), activator);
+        if (auto* press = widget->findChild<QObject*>(QLatin1String(link_press_name), Qt::FindDirectChildrenOnly))
+            return new LinkAccessible(static_cast<QLabel*>(widget), static_cast<const LinkPress*>(press));
     if (class_name == QLatin1String("QWidget"))
         return new ContainerAccessible(widget);
     return nullptr;
@@ -214,39 +226,10 @@ void name_controls(QWidget* root, std::span<const AccessibleNameRow> rows)
     }
 }
 
-LinkActivator::LinkActivator(QLabel* label) : QObject(label)
+void present_as_link(QLabel* label, std::function<void()> press)
 {
-    label->setFocusPolicy(Qt::StrongFocus);
-    label->installEventFilter(this);
+    new LinkPress(label, std::move(press));
     renew_interface(label);
-}
-
-bool LinkActivator::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* label = static_cast<QLabel*>(watched);
-    switch (event->type()) {
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        // A frame one pixel outside the text shows where the keyboard is; the
-        // label grows by that pixel so its text stays where it was drawn.
-        if (label->hasFocus() != framed_) {
-            framed_ = label->hasFocus();
-            label->setFrameStyle(framed_ ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-            label->setGeometry(framed_ ? label->geometry().adjusted(-1, -1, 1, 1)
-                                       : label->geometry().adjusted(1, 1, -1, -1));
-        }
-        break;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            emit activated();
-            return true;
-        }
-        break;
-    }
-    default: break;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace vellisk

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -14,7 +15,7 @@ namespace vellisk {
 // Installs, once, the interfaces for what Qt does not describe well by itself:
 // shapes (a shape with no accessible name is decoration and stays out of the
 // tree), editable lists (named by purpose, not by their text), plain windows
-// flagged as dialogs, links made by make_link(), and objects hidden by
+// flagged as dialogs, labels presented as links, and objects hidden by
 // hide_from_assistive_technology().
 void install_accessibility();
 
@@ -30,23 +31,8 @@ struct AccessibleNameRow {
 };
 void name_controls(QWidget* root, std::span<const AccessibleNameRow> rows);
 
-// Makes a label that acts as a link reachable from the keyboard: it takes
-// the focus, shows it, and Enter or Space (or a screen reader's press) emits
-// activated().
-class LinkActivator : public QObject {
-    Q_OBJECT
-
-public:
-    explicit LinkActivator(QLabel* label);
-
-signals:
-    void activated();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    bool framed_ = false;
-};
+// A label that opens something reads as a link, and a screen reader's press
+// runs `press`. The keyboard's way to it is LinkKeys (platform/link_keys.h).
+void present_as_link(QLabel* label, std::function<void()> press);
 
 } // namespace vellisk

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 
 namespace vellisk {
@@ -16,6 +17,11 @@ namespace {
 
 // The application's own style, with a lone Alt leading to the menu bar as it
 // does on other desktops; Qt leaves that to the style.
+//
+// Qt's keyboard mode selects the first item without opening its menu, and
+// some styles (Fusion among them) highlight only an item whose menu is open:
+// the bar would take the keys and show no item. While the bar has the keys,
+// its selected item is drawn highlighted as an open one is.
 class AltReachesMenuBar : public QProxyStyle {
 public:
     AltReachesMenuBar() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
@@ -26,6 +32,19 @@ public:
         if (hint == SH_MenuBar_AltKeyNavigation)
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && widget && widget->hasFocus() && (item->state & State_Selected)) {
+            QStyleOptionMenuItem highlighted = *item;
+            highlighted.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &highlighted, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 

@@ -45,6 +45,10 @@ void show_message(std::string_view text)
     }
     QMessageBox box(QMessageBox::NoIcon, application_title(), from_latin1(text), QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    // A message may hold what the user has to type elsewhere, such as the
+    // website's address: its text can be selected and copied.
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // A text wider than half the screen is wrapped by the box itself.
     centre_on_screen(&box);
     box.exec();

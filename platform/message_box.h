@@ -23,7 +23,8 @@ void set_message_sink(MessageSink sink);
 // The application's error box, captioned with the application title.
 void report_error(std::string_view message);
 
-// A plain modal message, centred on the screen; Qt wraps a text wider than half of it.
+// A plain modal message, centred on the screen; Qt wraps a text wider than half
+// of it. Its text can be selected and copied.
 void show_message(std::string_view text);
 
 // Wraps a handler so no exception crosses back into Qt: whatever escapes ends

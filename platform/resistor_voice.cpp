@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/resistor_voice.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QWidget>
 
@@ -14,14 +15,14 @@ namespace vellisk {
 namespace {
 
 // Setting an equal text would still tell screen readers it changed.
-void say(QWidget* widget, const QString& name, const QString& description)
+void say(QWidget* widget, const QString& name, const QString& description, const QString& tooltip)
 {
     if (widget->accessibleName() != name)
         widget->setAccessibleName(name);
     if (widget->accessibleDescription() != description)
         widget->setAccessibleDescription(description);
-    if (widget->toolTip() != name)
-        widget->setToolTip(name);
+    if (widget->toolTip() != tooltip)
+        widget->setToolTip(tooltip);
 }
 
 } // namespace
@@ -31,12 +32,16 @@ ResistorVoice::ResistorVoice(QWidget* panel, std::string_view body, std::span<co
 {
     for (const VoicedSlot& slot : bands) {
         Shape* shape = control<Shape>(panel, slot.shape);
+        QComboBox* list = slot.list.empty() ? nullptr : control<QComboBox>(panel, slot.list);
         const std::size_t index = slots_.size();
-        slots_.emplace_back(shape, slot.role);
-        connect(shape, &Shape::brushChanged, this, [this, index] {
+        slots_.push_back({shape, slot.role, list});
+        const auto resay = [this, index] {
             say_slot(index);
             say_code();
-        });
+        };
+        connect(shape, &Shape::brushChanged, this, resay);
+        if (list)
+            connect(list, &QComboBox::editTextChanged, this, resay);
         shape->installEventFilter(this);
         say_slot(index);
     }
@@ -51,29 +56,37 @@ bool ResistorVoice::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+ShownSlot ResistorVoice::shown(const Slot& slot) const
+{
+    const bool chosen = !slot.list || names_a_choice(slot.role, to_latin1(slot.list->currentText()));
+    return {to_tcolor(slot.shape->brushColor()), chosen};
+}
+
 void ResistorVoice::say_slot(std::size_t index)
 {
-    const auto& [shape, role] = slots_[index];
-    const SlotWording wording =
-        slot_wording(role, to_tcolor(shape->brushColor()), to_tcolor(body_->brushColor()));
-    say(shape, QString::fromStdString(wording.name), QString::fromStdString(wording.description));
+    const Slot& slot = slots_[index];
+    const SlotWording wording = slot_wording(slot.role, shown(slot), to_tcolor(body_->brushColor()));
+    say(slot.shape, QString::fromStdString(wording.name), QString::fromStdString(wording.description),
+        QString::fromStdString(wording.tooltip));
 }
 
 void ResistorVoice::say_code()
 {
-    std::vector<TColor> painted;
-    for (const auto& [shape, role] : slots_)
-        if (!shape->isHidden())
-            painted.push_back(to_tcolor(shape->brushColor()));
-    const QString code = QString::fromStdString(code_wording(painted, to_tcolor(body_->brushColor())));
-    say(body_, code, code);
+    std::vector<ShownSlot> shown_slots;
+    for (const Slot& slot : slots_)
+        if (!slot.shape->isHidden())
+            shown_slots.push_back(shown(slot));
+    const QString code = QString::fromStdString(code_wording(shown_slots, to_tcolor(body_->brushColor())));
+    say(body_, code, code, code);
 }
 
 void voice_legend(QWidget* panel)
 {
     for (int row = 0; row < colour_row_count; ++row) {
-        const QString wording = QString::fromStdString(swatch_wording(row));
-        say(control<QWidget>(panel, colour_rows[std::size_t(row)].swatch), wording, wording);
+        const SwatchWording wording = swatch_wording(row);
+        const QString spoken = QString::fromStdString(wording.spoken);
+        say(control<QWidget>(panel, colour_rows[std::size_t(row)].swatch), spoken, spoken,
+            QString::fromStdString(wording.tooltip));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "model/band_wording.h"
 
+class QComboBox;
 class QWidget;
 
 namespace vellisk {
@@ -17,12 +18,14 @@ class Shape;
 struct VoicedSlot {
     std::string_view shape;
     SlotRole role;
+    std::string_view list = {}; // the list whose picks paint it, if any
 };
 
 // Gives a drawn resistor words: each band slot's name, description and
 // tooltip say its band, colour and meaning, and the body names the whole code.
-// They follow every repaint of a slot and every slot shown or hidden; an
-// unchanged slot sends nothing.
+// A slot whose list names none of its items is "not chosen", whatever it shows.
+// They follow every repaint of a slot, every change of its list's text and
+// every slot shown or hidden; an unchanged slot sends nothing.
 class ResistorVoice : public QObject {
 public:
     // `bands` in band order, the tolerance slot last; the body's own colour
@@ -33,11 +36,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Slot {
+        Shape* shape;
+        SlotRole role;
+        QComboBox* list; // null where no list paints it
+    };
+
+    ShownSlot shown(const Slot& slot) const;
     void say_slot(std::size_t index);
     void say_code();
 
     Shape* body_;
-    std::vector<std::pair<Shape*, SlotRole>> slots_;
+    std::vector<Slot> slots_;
 };
 
 // Every legend swatch of a panel says its colour, digit, multiplier and any tolerance.

@@ -3,6 +3,9 @@
 
 #include <QDesktopServices>
 #include <QUrl>
+#include <string>
+
+#include "platform/message_box.h"
 
 namespace vellisk {
 
@@ -10,7 +13,11 @@ const char* website_address() { return VELLISK_WEBSITE; }
 
 void open_website()
 {
-    (void)QDesktopServices::openUrl(QUrl(QString::fromLatin1(website_address())));
+    // A desktop with no browser, or no way to start one, answers false.
+    if (!QDesktopServices::openUrl(QUrl(QString::fromLatin1(website_address()))))
+        show_message(std::string("The desktop could not open the website in a web browser.\n\n"
+                                 "Its address, to copy into a browser:\n") +
+                     website_address());
 }
 
 } // namespace vellisk

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -161,6 +163,93 @@ TEST_F(AboutWindow, LinkOpensTheWebsiteOnAClick)
     QTest::mouseClick(link, Qt::LeftButton);
     EXPECT_EQ(browser.opened, QList<QUrl>{browser.website()});
     EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(AboutWindow, WithNoBrowserTheLinkShowsTheAddressInAMessage)
+{
+    testing::CapturedBoxes boxes;
+    {
+        testing::WebsiteCatcher no_browser(testing::WebsiteCatcher::Refuses);
+        QTest::mouseClick(at("Label5"), Qt::LeftButton);
+    }
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].kind, BoxKind::Message);
+    EXPECT_NE(boxes.boxes[0].text.find(website_address()), std::string::npos) << boxes.boxes[0].text;
+}
+
+TEST_F(AboutWindow, EscapeClosesItFromEveryControl)
+{
+    for (const char* name : {"Button1", "Edit1", "Label5"}) {
+        about.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+        at(name)->setFocus();
+        QTest::keyClick(at(name), Qt::Key_Escape);
+        EXPECT_TRUE(about.isHidden()) << name;
+    }
+}
+
+// Device pixels of `image` inside `area` that differ from `background`, as a bounding box.
+QRect ink_bounds(const QImage& image, QRect area, QColor background)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) != background)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// Run at scale factors 1 and 2 (see tests/CMakeLists.txt). Whatever the focus
+// changes is its frame: it must leave the text as it was, keep at least one
+// pixel of space from every pixel of it, and show on all four sides, above the
+// controls that cover the label's edges.
+TEST_F(AboutWindow, TheLinksFocusFrameStaysClearOfItsText)
+{
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    QApplication::setActiveWindow(&about);
+    auto* link = at<QLabel>("Label5");
+    constexpr int margin = 6;
+    const QRect around = link->geometry().adjusted(-margin, -margin, margin, margin);
+    const QImage plain = about.grab(around).toImage().convertToFormat(QImage::Format_RGB32);
+    const int ratio = int(about.devicePixelRatio());
+    const QRect label(QPoint(margin, margin) * ratio, link->size() * ratio);
+    link->setFocus();
+    ASSERT_TRUE(link->hasFocus());
+    const QImage framed = about.grab(around).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(plain.size(), framed.size());
+    if (const QString folder = qEnvironmentVariable("VELLISK_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        QDir().mkpath(folder);
+        const QString scale = QString::number(about.devicePixelRatio());
+        framed.scaled(framed.size() * 4).save(folder + "/about-link-focus-x" + scale + ".png");
+    }
+
+    const QRect text = ink_bounds(plain, label, about.palette().color(QPalette::Window));
+    ASSERT_FALSE(text.isEmpty());
+    const QRect keep_clear = text.adjusted(-ratio, -ratio, ratio, ratio);
+
+    QRect frame;
+    std::vector<int> above(std::size_t(framed.width())), below(std::size_t(framed.width()));
+    for (int y = 0; y < framed.height(); ++y)
+        for (int x = 0; x < framed.width(); ++x) {
+            if (plain.pixel(x, y) == framed.pixel(x, y))
+                continue;
+            ASSERT_FALSE(label.contains(x, y)) << "the frame paints over the label at " << x << ", " << y;
+            ASSERT_FALSE(keep_clear.contains(x, y)) << "the frame touches the text at " << x << ", " << y;
+            frame |= QRect(x, y, 1, 1);
+            above[std::size_t(x)] += y < text.top();
+            below[std::size_t(x)] += y > text.bottom();
+        }
+    ASSERT_FALSE(frame.isEmpty());
+    EXPECT_TRUE(frame.contains(keep_clear)) << "a side of the frame is missing or covered";
+    for (int x = text.left(); x <= text.right(); ++x) {
+        EXPECT_GT(above[std::size_t(x)], 0) << "no frame above column " << x;
+        EXPECT_GT(below[std::size_t(x)], 0) << "no frame below column " << x;
+    }
+
+    at("Button1")->setFocus();
+    EXPECT_EQ(about.grab(around).toImage().convertToFormat(QImage::Format_RGB32), plain);
+    about.hide();
 }
 
 TEST_F(AboutWindow, PicturesSitUnscaledOrScaledDownAtTheTopLeft)

@@ -73,7 +73,8 @@ protected:
     TVtoC* encoder = nullptr;
 };
 
-// After a user's picks or typing, each slot and drawing says what it shows.
+// After a user's picks or typing, each slot and drawing says what it shows, in
+// words a voice reads right; the tooltip keeps the signs.
 TEST_F(Accessibility, SlotsAndDrawingsReadTheirColoursAndMeanings)
 {
     const auto pick_on_decoder = [this](const char* list, const char* item) {
@@ -81,73 +82,101 @@ TEST_F(Accessibility, SlotsAndDrawingsReadTheirColoursAndMeanings)
     };
     QWidget* const on_decoder = decoder;
     QWidget* const on_encoder = encoder;
+    struct Expected {
+        const char* shape;
+        const char* name;
+        const char* description = nullptr; // not checked
+        const char* tooltip = nullptr;     // the same as the name
+    };
     struct Case {
         const char* what;
         std::function<void()> act;
         QWidget* panel;
-        std::vector<std::tuple<const char*, const char*, const char*>> expected; // shape, name, description
+        std::vector<Expected> expected;
     };
     const std::vector<Case> cases{
+        // Every list still names no colour: the black bands are no choice.
         {"decoder at start", [] {}, on_decoder,
-         {{"sh_bnd1", "Band 1: black (0)", "Band 1 is black, digit 0."},
-          {"sh_bndTol", "Tolerance: empty (\u00b1 20 %)", "Tolerance is empty, plus or minus 20 percent."},
-          {"Shape3", "4-band code: black, black, black, empty", nullptr}}},
-        {"decoder picks",
+         {{"sh_bnd1", "Band 1: not chosen", "Band 1 is not chosen."},
+          {"sh_bndMulti", "Multiplier: not chosen", "Multiplier is not chosen."},
+          {"sh_bndTol", "Tolerance: not chosen", "Tolerance is not chosen."},
+          {"Shape3", "4-band code: not chosen, not chosen, not chosen, not chosen"}}},
+        {"decoder with two bands and the multiplier on its start text",
          [&] {
              pick_on_decoder("cbox_bnd1", "4 - Yellow");
              pick_on_decoder("cbox_bnd2", "7 - Violet");
-             pick_on_decoder("cbox_multi", "2 - Red");
+         },
+         on_decoder,
+         {{"sh_bnd1", "Band 1: yellow (digit 4)", "Band 1 is yellow, digit 4.", "Band 1: yellow (4)"},
+          {"sh_bndMulti", "Multiplier: not chosen"},
+          {"Shape3", "4-band code: yellow, violet, not chosen, not chosen"}}},
+        {"decoder picks",
+         [&] {
+             pick_on_decoder("cbox_multi", "7 - Violet");
              pick_on_decoder("cbox_tol", "5% - Gold");
          },
          on_decoder,
-         {{"sh_bnd1", "Band 1: yellow (4)", "Band 1 is yellow, digit 4."},
-          {"sh_bnd2", "Band 2: violet (7)", "Band 2 is violet, digit 7."},
-          {"sh_bndMulti", "Multiplier: red (\u00d7 100)", "Multiplier is red, times 100."},
-          {"sh_bndTol", "Tolerance: gold (\u00b1 5 %)", "Tolerance is gold, plus or minus 5 percent."},
-          {"Shape3", "4-band code: yellow, violet, red, gold", nullptr}}},
+         {{"sh_bnd2", "Band 2: violet (digit 7)", "Band 2 is violet, digit 7.", "Band 2: violet (7)"},
+          {"sh_bndMulti", "Multiplier: violet (times 10 million)", "Multiplier is violet, times 10 million.",
+           "Multiplier: violet (\u00d7 10000000)"},
+          {"sh_bndTol", "Tolerance: gold (plus or minus 5 percent)", "Tolerance is gold, plus or minus 5 percent.",
+           "Tolerance: gold (\u00b1 5 %)"},
+          {"Shape3", "4-band code: yellow, violet, violet, gold"}}},
+        {"decoder band 2 edited to a lone digit, which names no colour",
+         [&] { control<QComboBox>(decoder, "cbox_bnd2")->setEditText(QStringLiteral("7")); },
+         on_decoder,
+         {{"sh_bnd2", "Band 2: not chosen"}, {"Shape3", "4-band code: yellow, not chosen, violet, gold"}}},
         {"decoder in 5-band mode with no tolerance band",
          [&] {
              control<QCheckBox>(decoder, "chk_5band")->setChecked(true);
+             pick_on_decoder("cbox_bnd2", "7 - Violet");
              pick_on_decoder("cbox_bnd3", "1 - Brown");
              pick_on_decoder("cbox_multi", "0.1 - Gold");
              pick_on_decoder("cbox_tol", "20% - No Band");
          },
          on_decoder,
-         {{"sh_bnd3", "Band 3: brown (1)", "Band 3 is brown, digit 1."},
-          {"sh_bndMulti", "Multiplier: gold (\u00d7 0.1)", "Multiplier is gold, times 0.1."},
-          {"sh_bndTol", "Tolerance: no band (\u00b1 20 %)", "Tolerance is no band, plus or minus 20 percent."},
-          {"Shape3", "5-band code: yellow, violet, brown, gold, no band", nullptr}}},
+         {{"sh_bnd3", "Band 3: brown (digit 1)", "Band 3 is brown, digit 1.", "Band 3: brown (1)"},
+          {"sh_bndMulti", "Multiplier: gold (times 0.1)", "Multiplier is gold, times 0.1.", "Multiplier: gold (\u00d7 0.1)"},
+          {"sh_bndTol", "Tolerance: no band (plus or minus 20 percent)",
+           "Tolerance is no band, plus or minus 20 percent.", "Tolerance: no band (\u00b1 20 %)"},
+          {"Shape3", "5-band code: yellow, violet, brown, gold, no band"}}},
         {"encoder value 4700 with silver tolerance",
          [&] {
              type_value("4700");
              testing::pick(control<QComboBox>(encoder, "vtoc_tol"), QStringLiteral("10% - Silver"));
          },
          on_encoder,
-         {{"Sp4Bnd1", "Band 1: yellow (4)", "Band 1 is yellow, digit 4."},
-          {"Sp4Bnd3", "Multiplier: red (\u00d7 100)", "Multiplier is red, times 100."},
-          {"Sp4Bnd4", "Tolerance: silver (\u00b1 10 %)", "Tolerance is silver, plus or minus 10 percent."},
-          {"Sp5Bnd3", "Band 3: black (0)", "Band 3 is black, digit 0."},
-          {"Sp5Bnd4", "Multiplier: brown (\u00d7 10)", "Multiplier is brown, times 10."},
-          {"spBG", "4-band code: yellow, violet, red, silver", nullptr},
-          {"Shape14", "5-band code: yellow, violet, black, brown, silver", nullptr}}},
-        {"encoder emptied",
-         [&] { type_value(""); },
+         {{"Sp4Bnd1", "Band 1: yellow (digit 4)", "Band 1 is yellow, digit 4.", "Band 1: yellow (4)"},
+          {"Sp4Bnd3", "Multiplier: red (times 100)", "Multiplier is red, times 100.", "Multiplier: red (\u00d7 100)"},
+          {"Sp4Bnd4", "Tolerance: silver (plus or minus 10 percent)", "Tolerance is silver, plus or minus 10 percent.",
+           "Tolerance: silver (\u00b1 10 %)"},
+          {"Sp5Bnd3", "Band 3: black (digit 0)", "Band 3 is black, digit 0.", "Band 3: black (0)"},
+          {"Sp5Bnd4", "Multiplier: brown (times 10)", "Multiplier is brown, times 10.", "Multiplier: brown (\u00d7 10)"},
+          {"spBG", "4-band code: yellow, violet, red, silver"},
+          {"Shape14", "5-band code: yellow, violet, black, brown, silver"}}},
+        {"encoder emptied, its tolerance list back on its start text",
+         [&] {
+             type_value("");
+             control<QComboBox>(encoder, "vtoc_tol")->setEditText(QStringLiteral("Select"));
+         },
          on_encoder,
          {{"Sp4Bnd1", "Band 1: empty", "Band 1 is empty, no band."},
           {"Sp5Bnd4", "Multiplier: empty", "Multiplier is empty, no band."},
-          {"spBG", "4-band code: empty, empty, empty, silver", nullptr}}},
+          {"Sp5Bnd5", "Tolerance: not chosen", "Tolerance is not chosen."},
+          {"spBG", "4-band code: empty, empty, empty, not chosen"}}},
     };
     for (const Case& c : cases) {
         c.act();
-        for (const auto& [shape, name, description] : c.expected) {
-            QWidget* widget = control<Shape>(c.panel, shape);
+        for (const Expected& e : c.expected) {
+            SCOPED_TRACE(std::string(c.what) + " " + e.shape);
+            QWidget* widget = control<Shape>(c.panel, e.shape);
             QAccessibleInterface* i = iface(widget);
-            EXPECT_EQ(i->role(), QAccessible::Graphic) << c.what << " " << shape;
-            EXPECT_EQ(i->text(QAccessible::Name), QString::fromUtf8(name)) << c.what << " " << shape;
-            if (description) {
-                EXPECT_EQ(i->text(QAccessible::Description), QString::fromUtf8(description)) << c.what << " " << shape;
+            EXPECT_EQ(i->role(), QAccessible::Graphic);
+            EXPECT_EQ(i->text(QAccessible::Name), QString::fromUtf8(e.name));
+            if (e.description) {
+                EXPECT_EQ(i->text(QAccessible::Description), QString::fromUtf8(e.description));
             }
-            EXPECT_EQ(widget->toolTip(), QString::fromUtf8(name)) << c.what << " " << shape;
+            EXPECT_EQ(widget->toolTip(), QString::fromUtf8(e.tooltip ? e.tooltip : e.name));
         }
     }
 }
@@ -161,12 +190,14 @@ TEST_F(Accessibility, LegendSwatchesSayTheirColourDigitAndMultiplierOnBothPanels
     QHelpEvent hover(QEvent::ToolTip, QPoint(3, 3), violet->mapToGlobal(QPoint(3, 3)));
     QApplication::sendEvent(violet, &hover);
     EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Violet: digit 7, multiplier \u00d7 10000000"));
-    EXPECT_EQ(QToolTip::text(), name_of(violet));
+    EXPECT_EQ(name_of(violet), "Violet: digit 7, multiplier times 10 million");
     QToolTip::hideText();
 
     for (QWidget* panel : {static_cast<QWidget*>(decoder), static_cast<QWidget*>(encoder)}) {
         EXPECT_EQ(control<Shape>(panel, "yellow")->toolTip(), QString::fromUtf8("Yellow: digit 4, multiplier \u00d7 10000"));
-        EXPECT_EQ(name_of(control<Shape>(panel, "gold")), QString::fromUtf8("Gold: multiplier \u00d7 0.1, tolerance \u00b1 5 %"));
+        EXPECT_EQ(name_of(control<Shape>(panel, "gold")), "Gold: multiplier times 0.1, tolerance plus or minus 5 percent");
+        EXPECT_EQ(iface(control<Shape>(panel, "gold"))->text(QAccessible::Description),
+                  name_of(control<Shape>(panel, "gold")));
     }
 }
 
@@ -280,17 +311,14 @@ TEST_F(Accessibility, AboutIsADialogWithNamedPicturesAndAKeyboardLink)
     about.activateWindow();
     EXPECT_EQ(testing::tab_walk(control<QPushButton>(&about, "Button1"), 4),
               QStringList({"Button1", "Edit1", "Label5", "Button1"}));
-    // Focus shows as a frame just outside the text, which stays in place.
+    // The link keeps its place with the focus (its frame: about_window_test).
     const QRect designed = link->geometry();
     link->setFocus();
-    EXPECT_EQ(link->geometry(), designed.adjusted(-1, -1, 1, 1));
-    EXPECT_EQ(link->contentsRect().translated(link->pos()), designed);
+    EXPECT_EQ(link->geometry(), designed);
     QTest::keyClick(link, Qt::Key_Return);
     QTest::keyClick(link, Qt::Key_Space);
     link_iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(browser.opened, QList<QUrl>(3, testing::WebsiteCatcher::website()));
-    control<QPushButton>(&about, "Button1")->setFocus();
-    EXPECT_EQ(link->geometry(), designed);
     about.hide();
 }
 

@@ -126,6 +126,64 @@ TEST_F(Keyboard, LoneAltHighlightsTheBarAndEscapeLeavesIt)
     EXPECT_EQ(focused_control(), "cbox_tol");
 }
 
+// Fusion highlights only a bar item whose menu is open; the one a lone Alt
+// selects must show too.
+TEST_F(Keyboard, LoneAltShowsWhichItemHasTheFocus)
+{
+    const QColor highlight = bar()->palette().color(QPalette::Highlight);
+    const auto highlighted = [&](const char* menu) {
+        const QRect place = bar()->actionGeometry(control<QMenu>(&form, menu)->menuAction());
+        const QImage image = bar()->grab(place).toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == highlight;
+        return count > image.width() * image.height() / 4;
+    };
+    EXPECT_FALSE(highlighted("File1"));
+    QTest::keyPress(focused(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(focused(), Qt::Key_Alt, Qt::NoModifier);
+    ASSERT_EQ(bar()->activeAction(), control<QMenu>(&form, "File1")->menuAction());
+    ASSERT_FALSE(control<QMenu>(&form, "File1")->isVisible());
+    EXPECT_TRUE(highlighted("File1"));
+    EXPECT_FALSE(highlighted("Help1"));
+    press(Qt::Key_Right);
+    EXPECT_FALSE(highlighted("File1"));
+    EXPECT_TRUE(highlighted("Help1"));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(highlighted("Help1"));
+}
+
+// Opened from the Help menu by keyboard, closed with Escape: the focus is
+// back on the list it left, not on the menu bar.
+TEST_F(Keyboard, EscapeClosesAboutAndTheFocusGoesBack)
+{
+    QTest::keyPress(focused(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(focused(), Qt::Key_Alt, Qt::NoModifier);
+    press(Qt::Key_Right);
+    press(Qt::Key_Down); // opens Help at "Visit My Website"
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    ASSERT_EQ(control<QMenu>(&form, "Help1")->activeAction(), control<QAction>(&form, "AboutVellisk1"));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(about.isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    EXPECT_EQ(focused_control(), "Button1");
+    // Under X11 the bar lets go of the keys only once the About window is
+    // active, and leaves itself as the main window's focus: the same here.
+    bar()->setFocus(Qt::MenuBarFocusReason);
+    ASSERT_EQ(form.focusWidget(), bar());
+
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(about.isHidden());
+    EXPECT_EQ(focused_control(&form), "cbox_tol");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(focused_control(), "cbox_tol");
+    EXPECT_EQ(bar()->activeAction(), nullptr);
+    QTest::keyClick(focused(), Qt::Key_Down); // the keys reach the list again
+    EXPECT_EQ(control<QComboBox>(&form, "cbox_tol")->currentText(), "1% - Brown");
+}
+
 TEST_F(Keyboard, AltWithAnotherKeyLeavesTheBarAlone)
 {
     QTest::keyPress(focused(), Qt::Key_Alt, Qt::AltModifier);

@@ -180,6 +180,23 @@ TEST_F(MainWindow, VisitMyWebsiteAsksTheDesktopToOpenTheWebsite)
     EXPECT_EQ(browser.opened, QList<QUrl>{browser.website()});
 }
 
+TEST_F(MainWindow, VisitMyWebsiteWithNoBrowserShowsTheAddressInAMessage)
+{
+    testing::CapturedBoxes boxes;
+    {
+        testing::WebsiteCatcher browser;
+        item("VisitMyWebsite1")->trigger();
+    }
+    EXPECT_TRUE(boxes.boxes.empty()); // opened: nothing to say
+    {
+        testing::WebsiteCatcher no_browser(testing::WebsiteCatcher::Refuses);
+        item("VisitMyWebsite1")->trigger();
+    }
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].kind, BoxKind::Message);
+    EXPECT_NE(boxes.boxes[0].text.find(website_address()), std::string::npos) << boxes.boxes[0].text;
+}
+
 TEST_F(MainWindow, ClosingTheMainWindowEndsTheLoopWithAboutStillOpen)
 {
     form.show();

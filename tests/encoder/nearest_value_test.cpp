@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/number_text.h"
+#include "resistor_code/e_series.h"
 
 namespace vellisk {
 namespace {
@@ -31,7 +32,8 @@ TEST(NearestValue, ScalesTheStandardValueToTheTypedLength)
         {"47", Series::E24, "470", "47"},
         {"95", Series::E12, "950", "100"}, // 1000 cut to two characters would read 10
         {"95", Series::E24, "950", "91"},
-        {"75", Series::E24, "750", "72"},
+        {"75", Series::E24, "750", "75"},
+        {"74", Series::E24, "740", "75"},
         {"999", Series::E12, "999", "1000"},
         {"999", Series::E24, "999", "1000"},
         {"047", Series::E12, "047", "100"},
@@ -55,14 +57,13 @@ TEST(NearestValue, ScalesTheStandardValueToTheTypedLength)
     }
 }
 
-// The usual series values, with this program's 720 where E24 lists 750.
 TEST(SeriesRanges, EndHalfwayBetweenNeighbouringStandardValues)
 {
     const std::vector<std::string> e12{"100", "120", "150", "180", "220", "270", "330",
                                        "390", "470", "560", "680", "820", "1000"};
     const std::vector<std::string> e24{"100", "110", "120", "130", "150", "160", "180", "200", "220",
                                        "240", "270", "300", "330", "360", "390", "430", "470", "510",
-                                       "560", "620", "680", "720", "820", "910", "1000"};
+                                       "560", "620", "680", "750", "820", "910", "1000"};
     for (const auto& [series, values] : {std::pair{Series::E12, e12}, std::pair{Series::E24, e24}}) {
         const auto ranges = series_ranges(series);
         ASSERT_EQ(ranges.size(), values.size());
@@ -72,6 +73,22 @@ TEST(SeriesRanges, EndHalfwayBetweenNeighbouringStandardValues)
                 EXPECT_EQ(ranges[i].upper, (parse_int(values[i]) + parse_int(values[i + 1])) / 2) << values[i];
             }
         }
+    }
+}
+
+// The tables give the resistor-code core's own series values: a value no one
+// makes (such as 720 in E24) would be caught here.
+TEST(SeriesRanges, HoldTheCoresSeriesValues)
+{
+    using code::ESeries;
+    for (const auto& [series, core] : {std::pair{Series::E12, ESeries::E12}, std::pair{Series::E24, ESeries::E24}}) {
+        std::vector<std::int32_t> standard;
+        for (const SeriesRange& range : series_ranges(series))
+            standard.push_back(parse_int(range.standard));
+        const auto values = code::series_values(core);
+        std::vector<std::int32_t> expected(values.begin(), values.end());
+        expected.push_back(1000);
+        EXPECT_EQ(standard, expected) << code::series_name(core);
     }
 }
 
@@ -89,6 +106,20 @@ TEST(SeriesRanges, EveryBoundaryFallsOnTheRightSide)
             EXPECT_EQ(nearest_value(next, series), ranges[i + 1].standard) << next;
         }
     }
+}
+
+// Where 680, 750 and 820 meet: halfway between each two, the lower on the halfway figure.
+TEST(NearestValue, E24RoundsToSixEightySevenFiftyAndEightTwenty)
+{
+    const struct {
+        const char* text;
+        const char* result;
+    } cases[] = {
+        {"700", "680"}, {"701", "680"}, {"715", "680"}, {"716", "750"}, {"740", "750"},
+        {"770", "750"}, {"785", "750"}, {"786", "820"}, {"7400", "7500"}, {"72", "75"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(nearest_value(c.text, Series::E24), c.result) << c.text;
 }
 
 TEST(NearestValue, AFigureThatIsNoIntegerIsAConversionError)

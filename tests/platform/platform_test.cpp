@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -55,6 +57,28 @@ TEST(Guarded, AnEscapingErrorEndsTheHandlerAndShowsOneBox)
 
     guarded([] { throw std::runtime_error("Already ends with a stop."); })();
     EXPECT_EQ(boxes.boxes.back().text, "Already ends with a stop.");
+}
+
+// The real box, not a test's sink: its text can be selected, so an address in
+// it can be copied.
+TEST(MessageBox, AMessagesTextCanBeSelectedAndCopied)
+{
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    Qt::TextInteractionFlags flags;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        format = box->textFormat();
+        flags = box->textInteractionFlags();
+        box->accept();
+    });
+    show_message("Its address:\nhttps://example.com/");
+    EXPECT_EQ(text, "Its address:\nhttps://example.com/");
+    EXPECT_EQ(format, Qt::PlainText); // an address is never read as markup
+    EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByMouse));
+    EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByKeyboard));
 }
 
 TEST(ControlBuilder, StacksWindowedControlsOverDrawnOnesAndChainsTabOrder)
