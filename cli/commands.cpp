@@ -5,6 +5,7 @@
 
 #include "cli/answer_text.h"
 #include "cli/line_reader.h"
+#include "cli/marking_answer.h"
 #include "resistor_code/value_text.h"
 
 namespace vellisk::cli {
@@ -62,8 +63,15 @@ Outcome<std::string> shown(const Outcome<T>& outcome, Show show)
 // One answer line, or why there is none.
 Outcome<std::string> answer(const Settings& settings, const std::vector<std::string_view>& words)
 {
-    if (settings.command == Command::decode)
-        return shown(decode(words), [&](const Decoded& d) { return settings.json ? decoded_json(d) : decoded_text(d); });
+    if (settings.command == Command::decode) {
+        // One word that is not a colour is a marking; colours read as bands, from both ends.
+        if (words.size() == 1 && !colour_named(words[0]))
+            return shown(read_marking(words[0]), [&](const std::vector<MarkingReading>& readings) {
+                return settings.json ? marking_json(words[0], readings) : marking_text(readings);
+            });
+        return shown(decode_both_ends(words),
+                     [&](const BothEnds& both) { return settings.json ? both_ends_json(both) : both_ends_text(both); });
+    }
 
     if (words.size() != 1)
         return BadValue{std::to_string(words.size()) + " values given: expected one, such as 4.7k"};
