@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     // A command answers in the terminal before anything of the window exists;
     // no arguments, or only Qt's own, open the window.
     if (const auto arguments = vellisk::cli::command_arguments(argc, argv); !arguments.empty())
-        return vellisk::cli::run_command_line(argc, argv, arguments);
+        return vellisk::cli::run_command_line(arguments, {stdin, stdout, stderr});
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral(VELLISK_PRODUCT_NAME));

@@ -52,23 +52,4 @@ std::vector<std::string> command_arguments(int argc, const char* const* argv)
     return arguments;
 }
 
-std::vector<std::string> negative_numbers_as_values(std::vector<std::string> arguments)
-{
-    const auto end = std::find(arguments.begin(), arguments.end(), "--");
-    const auto negative = [](const std::string& a) {
-        return a.size() > 1 && a[0] == '-' && ((a[1] >= '0' && a[1] <= '9') || a[1] == '.');
-    };
-    std::vector<std::string> values;
-    std::copy_if(arguments.begin(), end, std::back_inserter(values), negative);
-    if (values.empty())
-        return arguments;
-    std::vector<std::string> result;
-    std::remove_copy_if(arguments.begin(), end, std::back_inserter(result), negative);
-    result.emplace_back("--");
-    result.insert(result.end(), values.begin(), values.end());
-    if (end != arguments.end())
-        result.insert(result.end(), end + 1, arguments.end());
-    return result;
-}
-
 } // namespace vellisk::cli

@@ -19,8 +19,4 @@ bool is_qt_option(const std::string& argument, bool& takes_next);
 // or option) goes to the front end, which answers it or calls it a usage error.
 std::vector<std::string> command_arguments(int argc, const char* const* argv);
 
-// Arguments that read as negative numbers ("-47", "-.5") are values, not
-// options: they move behind a "--" so that the parser leaves them to the rules.
-std::vector<std::string> negative_numbers_as_values(std::vector<std::string> arguments);
-
 } // namespace vellisk::cli

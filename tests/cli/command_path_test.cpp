@@ -38,20 +38,5 @@ TEST(CommandPath, OnlyQtsOwnOptionsLeaveTheWindowPath)
         EXPECT_EQ(after_qt_options(argv), arguments) << argv[0];
 }
 
-TEST(CommandPath, NegativeNumbersBecomeValuesAfterTheOptions)
-{
-    using List = std::vector<std::string>;
-    const std::pair<List, List> cases[] = {
-        {{"encode", "-47"}, {"encode", "--", "-47"}},
-        {{"nearest", "-.5", "--json"}, {"nearest", "--json", "--", "-.5"}},
-        {{"encode", "--json", "4k7"}, {"encode", "--json", "4k7"}},
-        {{"encode", "-"}, {"encode", "-"}},
-        {{"encode", "-j", "--", "-1"}, {"encode", "-j", "--", "-1"}},
-        {{"encode", "-2", "--", "-1"}, {"encode", "--", "-2", "-1"}},
-    };
-    for (const auto& [in, out] : cases)
-        EXPECT_EQ(negative_numbers_as_values(in), out) << in[1];
-}
-
 } // namespace
 } // namespace vellisk::cli
