@@ -16,7 +16,8 @@ void print(std::FILE* to, const std::string& text) { std::fwrite(text.data(), 1,
 
 int usage_error(const Streams& streams, const std::string& message)
 {
-    print(streams.err, "vellisk: " + message + "\nTry 'vellisk --help'.\n");
+    // The message may repeat what was typed: nothing in it may steer the terminal.
+    print(streams.err, "vellisk: " + printable(message, 1024) + "\nTry 'vellisk --help'.\n");
     return exit_usage;
 }
 
@@ -69,7 +70,7 @@ int run_command_line(std::span<const std::string> arguments, const Streams& stre
     if (const std::size_t at = command_word(arguments); at < arguments.size()) {
         const CommandSpec* command = find_command(arguments[at]);
         if (!command)
-            return usage_error(streams, "unknown command '" + arguments[at] + "'");
+            return usage_error(streams, "unknown command " + code::quoted(arguments[at]));
         std::vector<std::string> words(arguments.begin(), arguments.begin() + std::ptrdiff_t(at));
         words.insert(words.end(), arguments.begin() + std::ptrdiff_t(at) + 1, arguments.end());
         return run_command(*command, words, streams);

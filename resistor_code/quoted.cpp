@@ -21,20 +21,28 @@ bool is_control(std::string_view character)
 
 } // namespace
 
-std::string quoted(std::string_view word)
+std::string printable(std::string_view text, std::size_t max_bytes)
 {
-    std::string text = "'";
+    std::string shown;
     std::size_t at = 0;
-    while (at < word.size() && at < max_quoted_bytes) {
-        const std::size_t length = utf8_length(word.substr(at));
-        if (length == 0 || is_control(word.substr(at, length)))
-            text += '?';
+    while (at < text.size() && at < max_bytes) {
+        const std::size_t length = utf8_length(text.substr(at));
+        if (length == 0 || is_control(text.substr(at, length)))
+            shown += '?';
         else
-            text.append(word.substr(at, length));
+            shown.append(text.substr(at, length));
         at += length == 0 ? 1 : length;
     }
-    text += '\'';
-    return at < word.size() ? text + "..." : text;
+    return at < text.size() ? shown + "..." : shown;
+}
+
+std::string quoted(std::string_view word)
+{
+    const std::string shown = printable(word, max_quoted_bytes);
+    // The ellipsis goes outside the quotes: it is not part of the word.
+    if (shown.size() >= 3 && shown.ends_with("...") && word.size() > max_quoted_bytes)
+        return "'" + shown.substr(0, shown.size() - 3) + "'...";
+    return "'" + shown + "'";
 }
 
 } // namespace vellisk::code

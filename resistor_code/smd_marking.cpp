@@ -147,11 +147,12 @@ std::string_view scheme_name(MarkingScheme scheme)
 
 Outcome<std::vector<MarkingReading>> read_marking(std::string_view original)
 {
-    std::string code;
-    if (original.size() <= max_marking_length)
-        std::transform(original.begin(), original.end(), std::back_inserter(code), upper);
-    // Longer codes are refused whole, without copying: a 10 MB argument costs one scan.
-    const std::string_view text = original.size() <= max_marking_length ? std::string_view(code) : original;
+    // Far longer than any marking: refused without a look at every byte.
+    if (original.size() > 32)
+        return not_a_marking(original);
+    std::string upper_case;
+    std::transform(original.begin(), original.end(), std::back_inserter(upper_case), upper);
+    const std::string_view text = upper_case;
     const std::size_t digits = std::size_t(std::count_if(text.begin(), text.end(), is_digit));
 
     if (!text.empty() && digits == text.size())

@@ -70,7 +70,7 @@ TEST(Program, AnswersWithNoDisplay)
 
     const Result encoded = run({"-platform", "xcb", "encode", "--json", "4k7", "--tolerance", "5%"});
     EXPECT_EQ(encoded.out, "{\"ohms\": 4700, \"bands4\": [\"yellow\", \"violet\", \"red\", \"gold\"], "
-                           "\"bands5\": [\"yellow\", \"violet\", \"black\", \"brown\", \"gold\"]}\n");
+                           "\"bands5\": [\"yellow\", \"violet\", \"black\", \"brown\", \"gold\"], \"smd\": [\"472\", \"4701\"]}\n");
     EXPECT_EQ(encoded.exit_code, 0);
 
     const Result nearest = run({"nearest", "9.9k", "--series", "E12"});
@@ -133,9 +133,9 @@ TEST(Program, BatchGoesOnPastABadLine)
     const Result json = run({"encode", "--json", "-"}, input);
     EXPECT_EQ(json.exit_code, 1);
     EXPECT_EQ(json.out,
-              "{\"ohms\": 4700, \"bands4\": [\"yellow\", \"violet\", \"red\"], \"bands5\": [\"yellow\", \"violet\", \"black\", \"brown\"]}\n"
+              "{\"ohms\": 4700, \"bands4\": [\"yellow\", \"violet\", \"red\"], \"bands5\": [\"yellow\", \"violet\", \"black\", \"brown\"], \"smd\": [\"472\", \"4701\"]}\n"
               "{\"input\": \"4..7\", \"error\": \"'4..7' is not a value: expected a resistance such as 4700, 4.7k, 4.7 kΩ, 4k7 or R47\"}\n"
-              "{\"ohms\": 10000, \"bands4\": [\"brown\", \"black\", \"orange\"], \"bands5\": [\"brown\", \"black\", \"black\", \"red\"]}\n");
+              "{\"ohms\": 10000, \"bands4\": [\"brown\", \"black\", \"orange\"], \"bands5\": [\"brown\", \"black\", \"black\", \"red\"], \"smd\": [\"103\", \"1002\", \"01C\"]}\n");
     EXPECT_EQ(json.err, "vellisk: line 2: '4..7' is not a value: expected a resistance such as 4700, 4.7k, 4.7 kΩ, 4k7 or R47\n");
 
     const Result text = run({"nearest", "-", "--series", "E6"}, "100\n\n" + std::string(5000, '9') + "\n1M\n");
@@ -151,6 +151,113 @@ TEST(Program, BatchGoesOnPastABadLine)
 
     const Result good = run({"encode", "-"}, "1k\n");
     EXPECT_EQ(good.exit_code, 0);
+}
+
+TEST(Program, ReadsSmdMarkingsAndCodesFromBothEnds)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"decode", "472"}, "4.7 kΩ ±5 % (3-digit code)\n"},
+        {{"decode", "r010"}, "10 mΩ ±1 % (R as the decimal point)\n"},
+        {{"decode", "10R"}, "10 Ω ±5 % (R as the decimal point), or 1.24 Ω ±1 % (EIA-96 code)\n"},
+        {{"decode", "0000"}, "0 Ω jumper\n"},
+        {{"decode", "68X", "--json"},
+         "{\"code\": \"68X\", \"readings\": [{\"ohms\": 49.9, \"scheme\": \"EIA-96\", \"tolerance_percent\": 1}]}\n"},
+        {{"decode", "000", "--json"},
+         "{\"code\": \"000\", \"readings\": [{\"ohms\": 0, \"scheme\": \"jumper\", \"tolerance_percent\": null}]}\n"},
+        {{"decode", "brown", "black", "black", "red", "brown"},
+         "10 kΩ ±1 % (9.9 kΩ … 10.1 kΩ)\n"
+         "read from the other end: 120 Ω ±1 %; both are standard values: only a meter can tell which end is band 1\n"},
+        {{"decode", "brown", "violet", "brown", "brown"},
+         "170 Ω ±1 % (168.3 Ω … 171.7 Ω)\n"
+         "read from the other end: 110 MΩ ±1 %; only this reading is a standard value, so it is the likely one\n"},
+        {{"decode", "--json", "yellow", "violet", "red", "gold"},
+         "{\"ohms\": 4700, \"tolerance_percent\": 5, \"min_ohms\": 4465, \"max_ohms\": 4935, "
+         "\"tcr_ppm_per_kelvin\": null, \"standard\": true, \"reverse\": null}\n"},
+        {{"decode", "--json", "brown", "black", "black", "red", "brown"},
+         "{\"ohms\": 10000, \"tolerance_percent\": 1, \"min_ohms\": 9900, \"max_ohms\": 10100, "
+         "\"tcr_ppm_per_kelvin\": null, \"standard\": true, \"reverse\": {\"ohms\": 120, \"tolerance_percent\": 1, "
+         "\"min_ohms\": 118.8, \"max_ohms\": 121.2, \"tcr_ppm_per_kelvin\": null, \"standard\": true}}\n"},
+        {{"encode", "4.99k"}, "4 bands: none; 5 bands: yellow white white brown; SMD: 4991, 68B\n"},
+        {{"encode", "0"}, "4 bands: black; 5 bands: black; SMD: 0, 000\n"},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        const Result outcome = run(arguments);
+        EXPECT_EQ(outcome.exit_code, 0) << arguments[1];
+        EXPECT_EQ(outcome.out, expected);
+        EXPECT_EQ(outcome.err, "");
+    }
+
+    // A line of one word that is not a colour is a marking in a batch too.
+    const Result batch = run({"decode", "-"}, "472\nred red red\n4R7R\n");
+    EXPECT_EQ(batch.exit_code, 1);
+    EXPECT_EQ(batch.out, "4.7 kΩ ±5 % (3-digit code)\n2.2 kΩ ±20 % (1.76 kΩ … 2.64 kΩ)\n\n");
+    EXPECT_EQ(batch.err, "vellisk: line 3: '4R7R' has 2 Rs: expected one at most, as the decimal point, such as 4R7 or R47\n");
+
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"decode", "00A"}, "vellisk: '00A' is not an EIA-96 code: expected its number from 01 to 96, not 00\n"},
+        {{"decode", "97a"}, "vellisk: '97a' is not an EIA-96 code: expected its number from 01 to 96, not 97\n"},
+        {{"decode", "yelow"}, "vellisk: 'yelow' is neither a colour nor an SMD marking: expected 3 to 6 colours, such as "
+                              "yellow violet red gold, or a marking such as 472, 1002, 4R7, R47 or 01C\n"},
+        {{"decode", "red"}, "vellisk: 1 band given: expected 3 to 6 colours, such as yellow violet red gold\n"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        const Result outcome = run(arguments);
+        EXPECT_EQ(outcome.exit_code, 1) << arguments[1];
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, message);
+    }
+}
+
+// Nothing a terminal would obey: C0 controls but the line end, DEL, C1 controls.
+bool has_control(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\n') || c == 0x7f || c == 0x9b
+            || (c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9f))
+            return true;
+    }
+    return false;
+}
+
+TEST(Program, BadInputReachesTheTerminalShortAndWithoutControlCharacters)
+{
+    const std::string escape = "\x1b]0;owned\x07\x1b[2J\xc2\x9b" "31m\x7f";
+    const std::vector<std::string> cases[] = {
+        {"decode", escape},
+        {"decode", "red", escape, "red"},
+        {"encode", escape},
+        {"encode", "--json", escape},
+        {"nearest", "1k", "--series", escape},
+        {"encode", "1k", "--tolerance", escape},
+        {escape},
+        {"--" + escape},
+        {"decode", "--" + escape, "red"},
+        {"encode", "--tolerance=" + escape, "1k"},
+    };
+    for (const auto& arguments : cases) {
+        const Result outcome = run(arguments);
+        EXPECT_NE(outcome.exit_code, 0);
+        EXPECT_NE(outcome.err, "");
+        EXPECT_FALSE(has_control(outcome.out + outcome.err)) << outcome.out << outcome.err;
+    }
+    for (const char* command : {"decode", "encode", "nearest"}) {
+        const Result batch = run({command, "--json", "-"}, escape + "\n");
+        EXPECT_EQ(batch.exit_code, 1);
+        EXPECT_FALSE(has_control(batch.out + batch.err)) << batch.out << batch.err;
+    }
+
+    // Linux passes no single argument over 128 KiB; one just under that is refused
+    // with a message of ordinary length. Larger input is read in lines of 4096.
+    const std::string huge(120 * 1024, '7');
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"decode", huge}, {"decode", "red", huge, "red"}, {"encode", huge},
+          {"nearest", huge}, {"nearest", "1k", "--series", huge}, {huge}}) {
+        const Result outcome = run(arguments);
+        EXPECT_NE(outcome.exit_code, 0);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_LT(outcome.err.size(), 1200u) << outcome.err.substr(0, 200);
+    }
 }
 
 TEST(Program, QtsOwnOptionsAloneStillOpenTheWindow)

@@ -86,7 +86,7 @@ TEST(SmdMarking, RefusesNamingTheCodeAndWhatWasExpected)
     for (const auto& [code, message] : cases)
         EXPECT_EQ(read(code), "bad: " + message) << code;
 
-    // A huge argument is refused in one scan, with a message of ordinary length.
+    // A huge argument is refused at once, with a message of ordinary length.
     for (char fill : {'1', 'x', 'R'}) {
         const std::string huge(10 << 20, fill);
         const std::string message = read(huge);
