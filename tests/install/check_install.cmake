@@ -2,8 +2,8 @@
 cmake_minimum_required(VERSION 3.25)
 # Installs the build into a scratch prefix and checks what a desktop and a
 # software centre find there: the program, its menu entry, its metainfo, its
-# icon at every size, the manual page and the documentation, each accepted by
-# the tools that read them.
+# icon at every size, the manual page, the shell completion and the
+# documentation, each accepted by the tools that read them.
 #   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch> -P check_install.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -45,8 +45,10 @@ endif()
 set(metainfo "${PREFIX}/share/metainfo/${id}.metainfo.xml")
 set(man_page "${PREFIX}/share/man/man1/vellisk.1.gz")
 set(doc "${PREFIX}/share/doc/vellisk")
+set(bash_completion "${PREFIX}/share/bash-completion/completions/vellisk")
 foreach(f "${PREFIX}/bin/vellisk" "${metainfo}" "${man_page}" "${doc}/copyright"
-          "${PREFIX}/share/icons/hicolor/scalable/apps/${id}.svg")
+          "${PREFIX}/share/icons/hicolor/scalable/apps/${id}.svg" "${bash_completion}"
+          "${PREFIX}/share/zsh/vendor-completions/_vellisk")
     if(NOT EXISTS "${f}")
         message(FATAL_ERROR "not installed: ${f}")
     endif()
@@ -76,6 +78,12 @@ execute_process(COMMAND "${appstreamcli}" validate-tree --no-net "${PREFIX}"
 if(NOT result EQUAL 0 OR out MATCHES "(^|\n) *[EW]: ")
     message(FATAL_ERROR "appstreamcli rejects the installed tree (exit ${result}):\n${out}")
 endif()
+
+# bash-completion loads the file named after the command when its name is
+# first completed: it must parse and register a function for vellisk.
+require_tool(bash bash)
+require_silent("the installed bash completion does not register vellisk" "${bash}" --norc --noprofile -c
+               "source '${bash_completion}' && complete -p vellisk >/dev/null")
 
 # The manual page, compressed as Debian installs them, formats without a warning.
 execute_process(COMMAND "${gzip}" -dc "${man_page}" OUTPUT_FILE "${PREFIX}/vellisk.1" RESULT_VARIABLE result)

@@ -64,7 +64,8 @@ set(icons ./usr/share/icons/hicolor)
 set(paths ./usr/bin/vellisk ./usr/share/applications/${id}.desktop ./usr/share/metainfo/${id}.metainfo.xml
           ./usr/share/man/man1/vellisk.1.gz ./usr/share/doc/vellisk/copyright ./usr/share/doc/vellisk/changelog.gz
           ./usr/share/doc/vellisk/screenshots/decoder.png ./usr/share/doc/vellisk/screenshots/encoder.png
-          ${icons}/scalable/apps/${id}.svg)
+          ${icons}/scalable/apps/${id}.svg ./usr/share/bash-completion/completions/vellisk
+          ./usr/share/zsh/vendor-completions/_vellisk)
 foreach(size 16 24 32 48 64 128 256)
     list(APPEND paths ${icons}/${size}x${size}/apps/${id}.png)
 endforeach()
