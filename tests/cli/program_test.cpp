@@ -28,8 +28,10 @@ std::string contents(const std::string& path)
 }
 
 // No DISPLAY or WAYLAND_DISPLAY, and a platform plugin that does not exist:
-// anything that reached for the window system would fail.
-Result run(std::vector<std::string> arguments, const std::string& input = {})
+// anything that reached for the window system would fail. `environment`
+// then sets ("NAME=value") or removes ("NAME") variables.
+Result run(std::vector<std::string> arguments, const std::string& input = {},
+           const std::vector<std::string>& environment = {})
 {
     const std::string dir = ::testing::TempDir();
     const std::string in_path = dir + "/vellisk_in", out_path = dir + "/vellisk_out", err_path = dir + "/vellisk_err";
@@ -45,6 +47,13 @@ Result run(std::vector<std::string> arguments, const std::string& input = {})
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
         setenv("QT_QPA_PLATFORM", "no-such-platform", 1);
+        setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+        for (const std::string& variable : environment) {
+            if (const auto equals = variable.find('='); equals != std::string::npos)
+                setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
+            else
+                unsetenv(variable.c_str());
+        }
         std::vector<char*> argv{const_cast<char*>(VELLISK_PROGRAM)};
         for (auto& argument : arguments)
             argv.push_back(argument.data());
@@ -68,7 +77,7 @@ TEST(Program, AnswersWithNoDisplay)
     EXPECT_EQ(version.out, "Vellisk 1.8.1, Build 94\n");
     EXPECT_EQ(version.exit_code, 0);
 
-    const Result encoded = run({"-platform", "xcb", "encode", "--json", "4k7", "--tolerance", "5%"});
+    const Result encoded = run({"encode", "--json", "4k7", "--tolerance", "5%"});
     EXPECT_EQ(encoded.out, "{\"ohms\": 4700, \"bands4\": [\"yellow\", \"violet\", \"red\", \"gold\"], "
                            "\"bands5\": [\"yellow\", \"violet\", \"black\", \"brown\", \"gold\"], \"smd\": [\"472\", \"4701\"]}\n");
     EXPECT_EQ(encoded.exit_code, 0);
@@ -110,14 +119,14 @@ TEST(Program, ABadValueExitsWithOneAndSaysWhatWasExpected)
 TEST(Program, AUsageErrorExitsWithTwoAndPointsToHelp)
 {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"--bogus"}, "vellisk: Unknown option 'bogus'.\n"},
         {{"bogus"}, "vellisk: unknown command 'bogus'\n"},
         {{"decode", "--frob", "red", "red", "red"}, "vellisk: Unknown option 'frob'.\n"},
         {{"encode"}, "vellisk: encode takes one value, not 0\n"},
         {{"nearest", "1k", "2k"}, "vellisk: nearest takes one value, not 2\n"},
         {{"encode", "1k", "--series", "E12"}, "vellisk: Unknown option 'series'.\n"},
         {{"nearest", "1k", "--series"}, "vellisk: Missing value after '--series'.\n"},
-        {{"-platform", "xcb", "--frob"}, "vellisk: Unknown option 'frob'.\n"},
+        {{"-h", "--frob"}, "vellisk: Unknown option 'frob'.\n"},
+        {{"-47"}, "vellisk: unknown command '-47'\n"},
     };
     for (const auto& [arguments, message] : cases) {
         const Result outcome = run(arguments);
@@ -257,6 +266,33 @@ TEST(Program, BadInputReachesTheTerminalShortAndWithoutControlCharacters)
         EXPECT_NE(outcome.exit_code, 0);
         EXPECT_EQ(outcome.out, "");
         EXPECT_LT(outcome.err.size(), 1200u) << outcome.err.substr(0, 200);
+    }
+}
+
+TEST(Program, ACommandLoadsNoQtLibrary)
+{
+    // The loader lists what it would map and stops before the program runs.
+    const Result loaded = run({"decode", "red", "red", "red"}, {}, {"LD_TRACE_LOADED_OBJECTS=1"});
+    EXPECT_EQ(loaded.exit_code, 0);
+    EXPECT_NE(loaded.out.find("libc.so"), std::string::npos) << loaded.out;
+    EXPECT_EQ(loaded.out.find("Qt"), std::string::npos) << loaded.out;
+}
+
+TEST(Program, TheWindowProgramGetsQtsOptionsAndRefusesTheRest)
+{
+    // Anything not for the command line goes to the window program untouched:
+    // Qt takes its own options, and what is left is a usage error there.
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--bogus"}, "vellisk: Unknown option 'bogus'.\n"},
+        {{"-platform", "offscreen", "--frob"}, "vellisk: Unknown option 'frob'.\n"},
+        {{"-reverse", "bogus"}, "vellisk: unknown command 'bogus'\n"},
+        {{"-reverse", "decode", "red", "red", "red"}, "vellisk: 'decode' must come first: Qt's options only go with the window\n"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const Result outcome = run(arguments, {}, {"QT_QPA_PLATFORM=offscreen"});
+        EXPECT_EQ(outcome.exit_code, 2) << arguments[0];
+        EXPECT_EQ(outcome.out, "") << arguments[0];
+        EXPECT_NE(outcome.err.find(message + "Try 'vellisk --help'.\n"), std::string::npos) << outcome.err;
     }
 }
 
