@@ -44,9 +44,10 @@ constexpr OptionSpec nearest_options[] = {
 
 constexpr CommandSpec commands[] = {
     {.name = "decode",
-     .summary = "Colour bands to value, tolerance and range.",
+     .summary = "Colour bands, or an SMD marking, to value, tolerance and range.",
      .operands = "BAND...",
-     .operands_help = "3 to 6 colour names, or - to read one code per line.",
+     .operands_help = "3 to 6 colour names (also read from the other end), or one SMD marking such as 472, "
+                      "1002, 4R7 or 01C, or - to read one code per line.",
      .wanted = "colour bands",
      .min_operands = 0,
      .max_operands = unlimited_operands,
@@ -54,7 +55,7 @@ constexpr CommandSpec commands[] = {
      .options = decode_options,
      .run = run_decode},
     {.name = "encode",
-     .summary = "A value to its 4-band and 5-band colour codes.",
+     .summary = "A value to its 4-band and 5-band colour codes and SMD markings.",
      .operands = "VALUE",
      .operands_help = "A resistance, or - to read one per line.",
      .wanted = "one value",

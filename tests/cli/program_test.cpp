@@ -92,7 +92,8 @@ TEST(Program, AnswersWithNoDisplay)
     }
     const Result help = run({"--help"});
     EXPECT_EQ(help.exit_code, 0);
-    for (const char* example : {"vellisk decode yellow violet red gold", "vellisk encode 4k7", "vellisk nearest 4.5k"})
+    for (const char* example : {"vellisk decode yellow violet red gold", "vellisk decode 4R7", "vellisk encode 4k7",
+                                "vellisk nearest 4.5k"})
         EXPECT_NE(help.out.find(example), std::string::npos) << help.out;
 }
 
