@@ -38,11 +38,14 @@ std::string printable(std::string_view text, std::size_t max_bytes)
 
 std::string quoted(std::string_view word)
 {
-    const std::string shown = printable(word, max_quoted_bytes);
+    std::string text = "'";
+    text.append(printable(word, max_quoted_bytes));
     // The ellipsis goes outside the quotes: it is not part of the word.
-    if (shown.size() >= 3 && shown.ends_with("...") && word.size() > max_quoted_bytes)
-        return "'" + shown.substr(0, shown.size() - 3) + "'...";
-    return "'" + shown + "'";
+    const bool cut = word.size() > max_quoted_bytes && text.ends_with("...");
+    if (cut)
+        text.resize(text.size() - 3);
+    text.append(cut ? "'..." : "'");
+    return text;
 }
 
 } // namespace vellisk::code
