@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "about/about_window.h"
+#include "app/display_check.h"
 #include "app/main_form.h"
 #include "app/windows.h"
 #include "cli/front.h"
@@ -17,6 +18,10 @@
 
 int main(int argc, char* argv[])
 {
+    if (!vellisk::display_available(argc, argv)) {
+        std::fputs(vellisk::no_display_message, stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     // Qt has taken its own options out of argv; the window has none of its own.
     if (argc > 1) {

@@ -69,8 +69,8 @@ void refuse_ten_megabytes(benchmark::State& state)
     const Request decode_huge{Command::decode, {huge}, false, std::nullopt, std::nullopt};
     const Request encode_huge{Command::encode, {huge}, false, std::nullopt, std::nullopt};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(run(decode_huge, stdin, null, null));
-        benchmark::DoNotOptimize(run(encode_huge, stdin, null, null));
+        benchmark::DoNotOptimize(run(decode_huge, Streams{stdin, null, null}));
+        benchmark::DoNotOptimize(run(encode_huge, Streams{stdin, null, null}));
     }
     std::fclose(null);
 }

@@ -12,12 +12,16 @@ namespace vellisk::cli {
 
 namespace {
 
-void print(std::FILE* to, const std::string& text) { std::fwrite(text.data(), 1, text.size(), to); }
+void print(const Streams& streams, std::FILE* to, const std::string& text)
+{
+    const std::string written = in_charset(text, streams.charset);
+    std::fwrite(written.data(), 1, written.size(), to);
+}
 
 int usage_error(const Streams& streams, const std::string& message)
 {
     // The message may repeat what was typed: nothing in it may steer the terminal.
-    print(streams.err, "vellisk: " + printable(message, 1024) + "\nTry 'vellisk --help'.\n");
+    print(streams, streams.err, "vellisk: " + printable(message, 1024) + "\nTry 'vellisk --help'.\n");
     return exit_usage;
 }
 
@@ -53,19 +57,20 @@ int run_command(const CommandSpec& command, std::span<const std::string> words, 
         return usage_error(streams, error->message);
     const Arguments& arguments = std::get<Arguments>(read);
     if (arguments.has("help")) {
-        print(streams.out, command_help(command));
+        print(streams, streams.out, command_help(command));
         return exit_ok;
     }
     const std::size_t count = arguments.operands.size();
+    if (count == 0 && command.min_operands > 0)
+        return usage_error(streams, std::string(command.name) + " needs " + std::string(command.wanted) + ", as in "
+                                        + std::string(command.example));
     if (count < command.min_operands || count > command.max_operands)
         return usage_error(streams, std::string(command.name) + " takes " + std::string(command.wanted) + ", not "
                                         + std::to_string(count));
     return command.run(arguments, streams);
 }
 
-} // namespace
-
-int run_command_line(std::span<const std::string> arguments, const Streams& streams)
+int run_arguments(std::span<const std::string> arguments, const Streams& streams)
 {
     if (const std::size_t at = command_word(arguments); at < arguments.size()) {
         const CommandSpec* command = find_command(arguments[at]);
@@ -80,14 +85,21 @@ int run_command_line(std::span<const std::string> arguments, const Streams& stre
         return usage_error(streams, error->message);
     const Arguments& options = std::get<Arguments>(read);
     if (options.has("version")) {
-        print(streams.out, program_version() + "\n");
+        print(streams, streams.out, program_version() + "\n");
         return exit_ok;
     }
     if (options.has("help") || options.has("help-all")) {
-        print(streams.out, overview_help());
+        print(streams, streams.out, overview_help());
         return exit_ok;
     }
     return usage_error(streams, "no command given");
+}
+
+} // namespace
+
+int run_command_line(std::span<const std::string> arguments, const Streams& streams)
+{
+    return finish_output(streams, run_arguments(arguments, streams));
 }
 
 } // namespace vellisk::cli

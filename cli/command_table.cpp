@@ -14,7 +14,7 @@ int run_request(Command command, const Arguments& arguments, const Streams& stre
 {
     Request request{command, arguments.operands, arguments.has("json"), arguments.value("tolerance"),
                     arguments.value("series")};
-    return run(request, streams.in, streams.out, streams.err);
+    return run(request, streams);
 }
 
 int run_decode(const Arguments& arguments, const Streams& streams)
@@ -49,7 +49,7 @@ constexpr CommandSpec commands[] = {
      .operands_help = "3 to 6 colour names (also read from the other end), or one SMD marking such as 472, "
                       "1002, 4R7 or 01C, or - to read one code per line.",
      .wanted = "colour bands",
-     .min_operands = 0,
+     .min_operands = 1,
      .max_operands = unlimited_operands,
      .example = "vellisk decode yellow violet red gold",
      .options = decode_options,

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstdio>
 #include <span>
 #include <string_view>
 
 #include "cli/argument_reader.h"
+#include "cli/output.h"
 
 // Every command the program answers, as data: its name, what it says about
 // itself in --help, its options and the function that runs it. A new command
@@ -13,13 +13,8 @@
 // reading and operand counting come from the row.
 namespace vellisk::cli {
 
-struct Streams {
-    std::FILE* in;
-    std::FILE* out;
-    std::FILE* err;
-};
-
-// Runs a command once its arguments are read and counted; returns the exit code.
+// Runs a command once its arguments are read and counted; returns the exit
+// code. It writes through output.h, which keeps to the locale's character set.
 using CommandHandler = int (*)(const Arguments& arguments, const Streams& streams);
 
 struct CommandSpec {
@@ -27,7 +22,7 @@ struct CommandSpec {
     std::string_view summary;       // one line, for the overview and the command's help
     std::string_view operands;      // "BAND...", "VALUE"
     std::string_view operands_help; // what the operands may be
-    std::string_view wanted;        // "one value", for "encode takes one value, not 2"
+    std::string_view wanted;        // "one value": "encode needs one value", "encode takes one value, not 2"
     std::size_t min_operands = 1;
     std::size_t max_operands = 1;   // unlimited_operands for no limit
     std::string_view example;

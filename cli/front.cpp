@@ -81,7 +81,7 @@ int run_front(int argc, char* argv[], std::string_view window_program)
 {
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (for_the_command_line(arguments))
-        return run_command_line(arguments, {stdin, stdout, stderr});
+        return run_command_line(arguments, {stdin, stdout, stderr, locale_charset()});
     // With no arguments, argv may still lack a name; the window program gets one.
     char name[] = "vellisk";
     char* no_arguments[] = {name, nullptr};

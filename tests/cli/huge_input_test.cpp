@@ -37,7 +37,7 @@ TEST(HugeInput, TenMegabytesAreRefusedWithAShortMessage)
         std::FILE* out = std::tmpfile();
         std::FILE* err = std::tmpfile();
         ASSERT_TRUE(out && err);
-        EXPECT_EQ(run(request, stdin, out, err), exit_bad_value);
+        EXPECT_EQ(run(request, Streams{stdin, out, err}), exit_bad_value);
         EXPECT_EQ(contents(out), "");
         const std::string message = contents(err);
         EXPECT_LT(message.size(), 400u) << message.substr(0, 400);
