@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "cli/answer_text.h"
+#include "cli/commands.h"
+#include "cli/marking_answer.h"
 #include "resistor_code/value_text.h"
 
 namespace {
@@ -41,5 +43,37 @@ void parse_letter_code(benchmark::State& state)
         benchmark::DoNotOptimize(parse_value("0R47 ohms"));
 }
 BENCHMARK(parse_letter_code);
+
+void decode_marking_json(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const auto readings = read_marking("10R");
+        benchmark::DoNotOptimize(marking_json("10R", std::get<std::vector<MarkingReading>>(readings)));
+    }
+}
+BENCHMARK(decode_marking_json);
+
+void decode_both_ends_text(benchmark::State& state)
+{
+    const std::vector<std::string_view> bands{"brown", "black", "black", "red", "brown"};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(both_ends_text(std::get<BothEnds>(decode_both_ends(bands))));
+}
+BENCHMARK(decode_both_ends_text);
+
+// A 10 MB argument, refused whole as a decode and as an encode, message written.
+void refuse_ten_megabytes(benchmark::State& state)
+{
+    const std::string huge(10 << 20, '4');
+    std::FILE* null = std::fopen("/dev/null", "w");
+    const Request decode_huge{Command::decode, {huge}, false, std::nullopt, std::nullopt};
+    const Request encode_huge{Command::encode, {huge}, false, std::nullopt, std::nullopt};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(run(decode_huge, Streams{stdin, null, null}));
+        benchmark::DoNotOptimize(run(encode_huge, Streams{stdin, null, null}));
+    }
+    std::fclose(null);
+}
+BENCHMARK(refuse_ten_megabytes)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "resistor_code/utf8.h"
+
 namespace vellisk::cli {
 
 namespace {
@@ -29,6 +31,14 @@ std::string bands_json(const std::optional<Bands>& bands)
     return text + "]";
 }
 
+std::string strings_json(const std::vector<std::string>& words)
+{
+    std::string text = "[";
+    for (const auto& word : words)
+        text.append(text.size() == 1 ? "" : ", ").append(json_string(word));
+    return text + "]";
+}
+
 // The shortest text that reads back as the same double.
 std::string number_json(double value)
 {
@@ -36,23 +46,17 @@ std::string number_json(double value)
     return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
-// The length of the UTF-8 sequence at the start of `text`, or 0 when it is not one.
-std::size_t utf8_length(std::string_view text)
+constexpr unsigned no_control = ~0u;
+
+// The code point of a C0 or C1 control character or DEL, or no_control.
+unsigned control_code(std::string_view character)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                       : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-    if (length == 0 || length > text.size())
-        return 0;
-    for (std::size_t i = 1; i < length; ++i)
-        if ((byte(i) & 0xC0) != 0x80)
-            return 0;
-    // Overlong forms, surrogates and code points past U+10FFFF.
-    if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) > 0x9F) || (lead == 0xF0 && byte(1) < 0x90)
-        || (lead == 0xF4 && byte(1) > 0x8F))
-        return 0;
-    return length;
+    const auto lead = static_cast<unsigned char>(character[0]);
+    if (lead < 0x20 || lead == 0x7f)
+        return lead;
+    if (lead == 0xC2 && static_cast<unsigned char>(character[1]) <= 0x9F)
+        return static_cast<unsigned char>(character[1]);
+    return no_control;
 }
 
 } // namespace
@@ -76,13 +80,17 @@ std::string decoded_json(const Decoded& answer)
 
 std::string encoded_text(const Encoded& answer)
 {
-    return "4 bands: " + bands_text(answer.bands4) + "; 5 bands: " + bands_text(answer.bands5);
+    std::string smd;
+    for (const auto& code : answer.smd)
+        smd.append(smd.empty() ? "" : ", ").append(code);
+    return "4 bands: " + bands_text(answer.bands4) + "; 5 bands: " + bands_text(answer.bands5)
+           + "; SMD: " + (smd.empty() ? "none" : smd);
 }
 
 std::string encoded_json(const Encoded& answer)
 {
     return "{\"ohms\": " + plain_text(answer.ohms) + ", \"bands4\": " + bands_json(answer.bands4)
-           + ", \"bands5\": " + bands_json(answer.bands5) + "}";
+           + ", \"bands5\": " + bands_json(answer.bands5) + ", \"smd\": " + strings_json(answer.smd) + "}";
 }
 
 std::string nearest_text(ESeries series, const Nearest& answer)
@@ -127,9 +135,10 @@ std::string json_string(std::string_view text)
         if (c == '"' || c == '\\') {
             json += '\\';
             json += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
+        } else if (const unsigned control = control_code(text.substr(0, length)); control != no_control) {
+            // Escaped, DEL and C1 too: a terminal showing the line must not obey them.
             char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", control);
             json += escaped;
         } else {
             json.append(text.substr(0, length));

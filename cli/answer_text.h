@@ -20,7 +20,8 @@ using namespace vellisk::code;
 std::string decoded_text(const Decoded& answer);
 std::string decoded_json(const Decoded& answer);
 
-// "4 bands: yellow violet red gold; 5 bands: yellow violet black brown gold".
+// "4 bands: yellow violet red gold; 5 bands: yellow violet black brown gold;
+// SMD: 472, 4701" ("none" where nothing fits); JSON adds "smd": [...].
 std::string encoded_text(const Encoded& answer);
 std::string encoded_json(const Encoded& answer);
 

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "resistor_code/smd_marking.h"
+
 namespace vellisk::code {
 
 std::optional<Bands> bands_for(Decimal ohms, int digits)
@@ -35,8 +37,8 @@ Outcome<Encoded> encode(Decimal ohms, std::optional<Decimal> tolerance_percent)
             return BadValue{"no colour stands for a tolerance of " + plain_text(*tolerance_percent)
                             + " %: expected " + tolerances_with_colours() + " %"};
     }
-    Encoded encoded{ohms, bands_for(ohms, 2), bands_for(ohms, 3)};
-    if (!encoded.bands4 && !encoded.bands5)
+    Encoded encoded{ohms, bands_for(ohms, 2), bands_for(ohms, 3), markings_for(ohms)};
+    if (!encoded.bands4 && !encoded.bands5 && encoded.smd.empty())
         return BadValue{quoted(plain_text(ohms) + " Ω") + " cannot be shown in 4 or 5 bands: expected at most"
                         " 2 significant digits from 0.01 Ω to 99 GΩ, or 3 from 0.1 Ω to 999 GΩ"};
     // A single black band is the whole code of a 0 ohm link.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "resistor_code/decimal.h"
@@ -16,6 +17,7 @@ struct Encoded {
     Decimal ohms;
     std::optional<Bands> bands4;
     std::optional<Bands> bands5;
+    std::vector<std::string> smd; // markings_for(ohms)
 };
 
 // The value as `digits` digits (the first not 0) times a multiplier from the
@@ -23,7 +25,8 @@ struct Encoded {
 std::optional<Bands> bands_for(Decimal ohms, int digits);
 
 // The 4-band and 5-band codes, with a tolerance band when a tolerance is
-// given. A value that fits neither, or a tolerance with no colour, is refused.
+// given, and the SMD markings. A value that fits none of them, or a
+// tolerance with no colour, is refused.
 Outcome<Encoded> encode(Decimal ohms, std::optional<Decimal> tolerance_percent);
 
 } // namespace vellisk::code

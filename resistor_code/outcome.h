@@ -18,8 +18,13 @@ struct BadValue {
 template <class T>
 using Outcome = std::variant<T, BadValue>;
 
-// 'word' quoted for a message, control characters shown as '?' so that a
-// message cannot move the terminal's cursor.
+// 'word' quoted for a message: control characters and bytes that are not
+// UTF-8 shown as '?', so that a message cannot move the terminal's cursor,
+// and a word longer than 64 bytes cut there and followed by "...".
 std::string quoted(std::string_view word);
+
+// The text with control characters and bytes that are not UTF-8 shown as
+// '?', cut after max_bytes and then followed by "...".
+std::string printable(std::string_view text, std::size_t max_bytes = std::string_view::npos);
 
 } // namespace vellisk::code

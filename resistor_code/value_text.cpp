@@ -86,14 +86,6 @@ std::size_t digits_from(std::string_view text, std::size_t at)
 
 } // namespace
 
-std::string quoted(std::string_view word)
-{
-    std::string text = "'";
-    for (char c : word)
-        text += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
-    return text + "'";
-}
-
 std::string_view trimmed(std::string_view text)
 {
     while (!text.empty() && is_space(text.front()))

@@ -100,7 +100,9 @@ std::string encoded(std::string_view value, std::optional<Decimal> tolerance = s
     const auto answer = encode(std::get<Decimal>(parse_value(value)), tolerance);
     if (const auto* bad = std::get_if<BadValue>(&answer))
         return "bad: " + bad->message;
-    return encoded_text(std::get<Encoded>(answer));
+    // The bands alone: the markings have tests of their own.
+    const std::string text = encoded_text(std::get<Encoded>(answer));
+    return text.substr(0, text.find("; SMD: "));
 }
 
 TEST(Encode, WritesTheFourAndFiveBandCodesAtAndPastTheirLimits)
@@ -112,7 +114,7 @@ TEST(Encode, WritesTheFourAndFiveBandCodesAtAndPastTheirLimits)
         {"0", "4 bands: black; 5 bands: black"},
         {"0R0", "4 bands: black; 5 bands: black"},
         {"10m", "4 bands: brown black pink; 5 bands: none"},        // smallest with 4 bands
-        {"1m", "bad"},                                               // one past it: fits neither
+        {"1m", "4 bands: none; 5 bands: none"},                      // one past it: fits neither, but R001 does
         {"100m", "4 bands: brown black silver; 5 bands: brown black black pink"}, // smallest with 5 bands
         {"99m", "4 bands: white white pink; 5 bands: none"},          // one past the 5 bands' smallest
         {"99G", "4 bands: white white white; 5 bands: white white black grey"}, // largest with 4 bands
@@ -127,7 +129,7 @@ TEST(Encode, WritesTheFourAndFiveBandCodesAtAndPastTheirLimits)
         const std::string answer = encoded(value);
         EXPECT_EQ(answer.starts_with("bad: ") ? "bad" : answer, text) << value;
     }
-    EXPECT_EQ(encoded("1m"), "bad: '0.001 Ω' cannot be shown in 4 or 5 bands: expected at most 2 significant digits "
+    EXPECT_EQ(encoded("0.1m"), "bad: '0.0001 Ω' cannot be shown in 4 or 5 bands: expected at most 2 significant digits "
                              "from 0.01 Ω to 99 GΩ, or 3 from 0.1 Ω to 999 GΩ");
 }
 
@@ -244,18 +246,21 @@ TEST(AnswerText, ReadsAsThePeopleFormsAndEscapesJsonStrings)
     EXPECT_EQ(decoded_text(std::get<Decoded>(decode(words("brown black black brown brown red")))),
               "1 kΩ ±1 % (990 Ω … 1.01 kΩ), 50 ppm/K");
     EXPECT_EQ(encoded_text(std::get<Encoded>(encode({47, 2}, Decimal{5, 0}))),
-              "4 bands: yellow violet red gold; 5 bands: yellow violet black brown gold");
+              "4 bands: yellow violet red gold; 5 bands: yellow violet black brown gold; SMD: 472, 4701");
+    EXPECT_EQ(encoded_text(Encoded{{47, 2}, std::nullopt, std::nullopt, {}}), "4 bands: none; 5 bands: none; SMD: none");
     EXPECT_EQ(nearest_text(ESeries::E12, std::get<Nearest>(nearest(ESeries::E12, {45, 2}))),
               "4.5 kΩ in E12: nearest 4.7 kΩ (+4.44 %), below 3.9 kΩ, above 4.7 kΩ");
     EXPECT_EQ(nearest_text(ESeries::E24, std::get<Nearest>(nearest(ESeries::E24, {47, 2}))),
               "4.7 kΩ in E24: nearest 4.7 kΩ (+0.00 %), below 4.7 kΩ, above 4.7 kΩ");
     EXPECT_EQ(encoded_json(std::get<Encoded>(encode({1, 11}, std::nullopt))),
-              R"({"ohms": 100000000000, "bands4": null, "bands5": ["brown", "black", "black", "white"]})");
+              R"({"ohms": 100000000000, "bands4": null, "bands5": ["brown", "black", "black", "white"], "smd": ["1009"]})");
 
     EXPECT_EQ(error_json("a\"b\\c\td", "x"), R"({"input": "a\"b\\c\u0009d", "error": "x"})");
     EXPECT_EQ(json_string("4.7 kΩ"), "\"4.7 kΩ\"");
     EXPECT_EQ(json_string("\xff" "1\xce"), "\"\uFFFD" "1\uFFFD\"");
     EXPECT_EQ(json_string("\xed\xa0\x80"), "\"\uFFFD\uFFFD\uFFFD\"");
+    // DEL and the C1 controls are escaped too: a terminal showing the line must not obey them.
+    EXPECT_EQ(json_string("a\x7f" "b\xc2\x9b" "c\xc2\xa0"), "\"a\\u007fb\\u009bc\xc2\xa0\"");
 }
 
 } // namespace

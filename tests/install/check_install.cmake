@@ -2,8 +2,8 @@
 cmake_minimum_required(VERSION 3.25)
 # Installs the build into a scratch prefix and checks what a desktop and a
 # software centre find there: the program, its menu entry, its metainfo, its
-# icon at every size, the manual page and the documentation, each accepted by
-# the tools that read them.
+# icon at every size, the manual page, the shell completion and the
+# documentation, each accepted by the tools that read them.
 #   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch> -P check_install.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -45,12 +45,27 @@ endif()
 set(metainfo "${PREFIX}/share/metainfo/${id}.metainfo.xml")
 set(man_page "${PREFIX}/share/man/man1/vellisk.1.gz")
 set(doc "${PREFIX}/share/doc/vellisk")
-foreach(f "${PREFIX}/bin/vellisk" "${metainfo}" "${man_page}" "${doc}/copyright"
-          "${PREFIX}/share/icons/hicolor/scalable/apps/${id}.svg")
+set(bash_completion "${PREFIX}/share/bash-completion/completions/vellisk")
+foreach(f "${PREFIX}/bin/vellisk" "${PREFIX}/libexec/vellisk/vellisk-window" "${metainfo}" "${man_page}" "${doc}/copyright"
+          "${PREFIX}/share/icons/hicolor/scalable/apps/${id}.svg" "${bash_completion}"
+          "${PREFIX}/share/zsh/vendor-completions/_vellisk")
     if(NOT EXISTS "${f}")
         message(FATAL_ERROR "not installed: ${f}")
     endif()
 endforeach()
+
+# The installed `vellisk` answers commands itself and finds the window
+# program beside it: what it cannot answer, the window program refuses.
+execute_process(COMMAND "${PREFIX}/bin/vellisk" --version OUTPUT_VARIABLE out RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT out MATCHES "^Vellisk [0-9]+\\.[0-9]+\\.[0-9]+, Build [0-9]+\n$")
+    message(FATAL_ERROR "the installed vellisk --version gave (exit ${result}): ${out}")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${PREFIX}
+                        "${PREFIX}/bin/vellisk" --no-such-option
+                RESULT_VARIABLE result ERROR_VARIABLE err)
+if(NOT result EQUAL 2 OR NOT err MATCHES "Unknown option 'no-such-option'")
+    message(FATAL_ERROR "the installed vellisk did not hand over to its window program (exit ${result}): ${err}")
+endif()
 
 file(STRINGS "${entries}" lines)
 foreach(wanted "[Desktop Entry]" "Type=Application" "Name=Vellisk" "Exec=vellisk" "Icon=${id}"
@@ -76,6 +91,12 @@ execute_process(COMMAND "${appstreamcli}" validate-tree --no-net "${PREFIX}"
 if(NOT result EQUAL 0 OR out MATCHES "(^|\n) *[EW]: ")
     message(FATAL_ERROR "appstreamcli rejects the installed tree (exit ${result}):\n${out}")
 endif()
+
+# bash-completion loads the file named after the command when its name is
+# first completed: it must parse and register a function for vellisk.
+require_tool(bash bash)
+require_silent("the installed bash completion does not register vellisk" "${bash}" --norc --noprofile -c
+               "source '${bash_completion}' && complete -p vellisk >/dev/null")
 
 # The manual page, compressed as Debian installs them, formats without a warning.
 execute_process(COMMAND "${gzip}" -dc "${man_page}" OUTPUT_FILE "${PREFIX}/vellisk.1" RESULT_VARIABLE result)

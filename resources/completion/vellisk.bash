@@ -1,0 +1,79 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# bash completion for vellisk: its commands and their options, colour names
+# after decode, series names after --series, files after --stock. Plain bash:
+# it needs nothing from the bash-completion package.
+
+_vellisk()
+{
+    local cur=${COMP_WORDS[COMP_CWORD]}
+    local prev=
+    ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
+
+    # "--series=E2": bash splits the word at '=' when '=' is a word break,
+    # leaving "--series" "=" "E2"; otherwise the word arrives whole.
+    local prefix=
+    if [[ $cur == = ]]; then
+        cur=
+    elif [[ $prev == = ]] && ((COMP_CWORD > 1)); then
+        prev=${COMP_WORDS[COMP_CWORD - 2]}
+    elif [[ $cur == --*=* ]]; then
+        prev=${cur%%=*}
+        prefix=$prev=
+        cur=${cur#*=}
+    fi
+
+    local colours="black brown red orange yellow green blue violet grey white gold silver pink"
+    local series="E3 E6 E12 E24 E48 E96 E192"
+    # Options that take a value: the word after one is that value, not a command.
+    local valued="--tolerance --series --min --max --exclude --stock --parts --ratio --in --out --ref"
+
+    case $prev in
+    --series)
+        COMPREPLY=($(compgen -P "$prefix" -W "$series" -- "$cur"))
+        return
+        ;;
+    --stock)
+        COMPREPLY=($(compgen -P "$prefix" -f -- "$cur"))
+        return
+        ;;
+    --tolerance | --min | --max | --exclude | --parts | --ratio | --in | --out | --ref)
+        COMPREPLY=()
+        return
+        ;;
+    esac
+
+    local command= i word
+    for ((i = 1; i < COMP_CWORD; i++)); do
+        word=${COMP_WORDS[i]}
+        if [[ " $valued " == *" $word "* ]]; then
+            ((i++))
+            [[ ${COMP_WORDS[i]} == = ]] && ((i++))
+        elif [[ $word != -* && $word != = ]]; then
+            command=$word
+            break
+        fi
+    done
+
+    local options
+    case $command in
+    "") options="--help --version" ;;
+    decode) options="--json --help" ;;
+    encode) options="--tolerance --json --help" ;;
+    nearest) options="--series --json --help" ;;
+    combine) options="--series --min --max --exclude --stock --parts --tolerance --json --help" ;;
+    divider) options="--ratio --in --out --ref --series --min --max --stock --tolerance --json --help" ;;
+    *) options= ;;
+    esac
+
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "$options" -- "$cur"))
+    elif [[ -z $command ]]; then
+        COMPREPLY=($(compgen -W "decode encode nearest combine divider" -- "$cur"))
+    elif [[ $command == decode ]]; then
+        COMPREPLY=($(compgen -W "$colours" -- "${cur,,}"))
+    else
+        COMPREPLY=()
+    fi
+}
+
+complete -F _vellisk vellisk
