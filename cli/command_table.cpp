@@ -32,17 +32,17 @@ int run_nearest(const Arguments& arguments, const Streams& streams)
     return run_request(Command::nearest, arguments, streams);
 }
 
-constexpr OptionSpec decode_options[] = {json_option};
-constexpr OptionSpec encode_options[] = {
+constexpr OptionRow decode_options[] = {json_option};
+constexpr OptionRow encode_options[] = {
     json_option,
     {"tolerance", "P%", "Adds the tolerance band, e.g. 5%."},
 };
-constexpr OptionSpec nearest_options[] = {
+constexpr OptionRow nearest_options[] = {
     json_option,
     {"series", "SERIES", "E3, E6, E12, E24 (default), E48, E96 or E192."},
 };
 
-constexpr CommandSpec commands[] = {
+constexpr CommandRow commands[] = {
     {.name = "decode",
      .summary = "Colour bands, or an SMD marking, to value, tolerance and range.",
      .operands = "BAND...",
@@ -74,12 +74,12 @@ constexpr CommandSpec commands[] = {
 
 } // namespace
 
-std::span<const CommandSpec> command_table() { return commands; }
+std::span<const CommandRow> command_table() { return commands; }
 
-const CommandSpec* find_command(std::string_view name)
+const CommandRow* find_command(std::string_view name)
 {
     const auto found = std::find_if(std::begin(commands), std::end(commands),
-                                    [&](const CommandSpec& c) { return c.name == name; });
+                                    [&](const CommandRow& c) { return c.name == name; });
     return found == std::end(commands) ? nullptr : &*found;
 }
 
