@@ -18,7 +18,7 @@
 #include "decoder/ctov_panel.h"
 #include "encoder/vtoc_layout.h"
 #include "encoder/vtoc_panel.h"
-#include "model/colour_table.h"
+#include "model/window_look.h"
 #include "platform/accessibility.h"
 #include "platform/control_builder.h"
 #include "platform/fixed_window.h"

@@ -10,6 +10,7 @@
 #include "decoder/ctov_accessible.h"
 #include "decoder/ctov_layout.h"
 #include "model/colour_table.h"
+#include "model/window_look.h"
 #include "platform/control_builder.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"

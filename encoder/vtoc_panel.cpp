@@ -12,6 +12,7 @@
 #include "encoder/vtoc_accessible.h"
 #include "encoder/vtoc_layout.h"
 #include "model/colour_table.h"
+#include "model/window_look.h"
 #include "platform/control_builder.h"
 #include "platform/message_box.h"
 #include "platform/process_exit.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/resistor_layout.h"
+#include "resistor_view/resistor_layout.h"
 #include "model/tcolor.h"
 
 // A window or panel described as data: one row a control, in creation order.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/colour_table.h"
+#include "model/window_look.h"
 
 namespace vellisk {
 

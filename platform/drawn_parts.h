@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/resistor_layout.h"
+#include "resistor_view/resistor_layout.h"
 #include "platform/control_table.h"
 
 // Table rows for the pieces every panel draws the same way: resistor pieces and

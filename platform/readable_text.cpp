@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "model/contrast.h"
+#include "accessibility/contrast.h"
 #include "platform/qt_text.h"
 
 namespace vellisk {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/band_wording.h"
+#include "accessibility/band_wording.h"
 
 class QWidget;
 

@@ -17,7 +17,7 @@
 #include "decoder/ctov_panel.h"
 #include "encoder/vtoc_panel.h"
 #include "model/colour_table.h"
-#include "model/contrast.h"
+#include "accessibility/contrast.h"
 #include "support/gui_support.h"
 #include "support/schemes.h"
 

@@ -17,6 +17,7 @@
 #include "encoder/vtoc_layout.h"
 #include "encoder/vtoc_panel.h"
 #include "model/colour_table.h"
+#include "model/window_look.h"
 #include "platform/shape.h"
 #include "support/gui_support.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/contrast.h"
+#include "accessibility/contrast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,9 @@
 
 #include <array>
 
-#include "model/band_wording.h"
+#include "accessibility/band_wording.h"
 #include "model/colour_table.h"
+#include "model/window_look.h"
 
 namespace vellisk {
 namespace {

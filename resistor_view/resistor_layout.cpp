@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/resistor_layout.h"
+#include "resistor_view/resistor_layout.h"
 
 #include "model/colour_table.h"
 

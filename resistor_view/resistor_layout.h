@@ -4,21 +4,9 @@
 #include <array>
 #include <string_view>
 
+#include "model/geometry.h"
+
 namespace vellisk {
-
-struct Point {
-    int x = 0;
-    int y = 0;
-};
-
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-
-    friend bool operator==(const Rect&, const Rect&) = default;
-};
 
 // The pieces a drawn resistor is made of, in drawing order: the body first so
 // every band lies over it.

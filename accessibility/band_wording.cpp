@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/band_wording.h"
+#include "accessibility/band_wording.h"
 
 #include <algorithm>
 #include <array>
@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "model/colour_table.h"
+#include "model/window_look.h"
 
 namespace vellisk {
 

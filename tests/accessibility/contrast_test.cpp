@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "model/colour_table.h"
-#include "model/contrast.h"
+#include "accessibility/contrast.h"
+#include "model/window_look.h"
 
 namespace vellisk {
 namespace {
