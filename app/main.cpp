@@ -6,7 +6,7 @@
 #include "app/windows.h"
 #include "cli/command_line.h"
 #include "cli/command_path.h"
-#include "platform/fonts.h"
+#include "forms/fonts.h"
 #include "platform/locale_separators.h"
 #include "platform/window_placement.h"
 #include "resources/pictures.h"

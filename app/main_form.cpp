@@ -20,15 +20,15 @@
 #include "encoder/vtoc_panel.h"
 #include "model/window_look.h"
 #include "platform/accessibility.h"
-#include "platform/control_builder.h"
+#include "forms/control_builder.h"
 #include "platform/fixed_window.h"
-#include "platform/fonts.h"
+#include "forms/fonts.h"
 #include "platform/locale_separators.h"
 #include "platform/menu_keys.h"
 #include "platform/message_box.h"
 #include "platform/panel_focus.h"
 #include "platform/process_exit.h"
-#include "platform/qt_text.h"
+#include "forms/qt_text.h"
 #include "platform/website.h"
 
 namespace vellisk {

@@ -9,9 +9,9 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "platform/control_builder.h"
-#include "platform/qt_text.h"
-#include "platform/shape.h"
+#include "forms/control_builder.h"
+#include "forms/qt_text.h"
+#include "forms/shape.h"
 
 namespace vellisk {
 

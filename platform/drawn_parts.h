@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "resistor_view/resistor_layout.h"
-#include "platform/control_table.h"
+#include "forms/control_table.h"
 
 // Table rows for the pieces every panel draws the same way: resistor pieces and
 // the colour legend, placed by the layout rules and coloured from the colour table.

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 
 #include "model/number_text.h"
-#include "platform/qt_text.h"
+#include "forms/qt_text.h"
 #include "platform/window_placement.h"
 
 namespace vellisk {

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "accessibility/contrast.h"
-#include "platform/qt_text.h"
+#include "forms/qt_text.h"
 
 namespace vellisk {
 

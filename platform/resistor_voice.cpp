@@ -5,9 +5,9 @@
 #include <QWidget>
 
 #include "model/colour_table.h"
-#include "platform/control_builder.h"
-#include "platform/qt_text.h"
-#include "platform/shape.h"
+#include "forms/control_builder.h"
+#include "forms/qt_text.h"
+#include "forms/shape.h"
 
 namespace vellisk {
 

@@ -13,7 +13,7 @@
 
 #include "about/about_layout.h"
 #include "about/about_window.h"
-#include "platform/shape.h"
+#include "forms/shape.h"
 #include "platform/website.h"
 #include "resources/pictures.h"
 #include "support/gui_support.h"

@@ -22,7 +22,7 @@
 #include "encoder/encoder_rules.h"
 #include "encoder/vtoc_panel.h"
 #include "model/number_text.h"
-#include "platform/shape.h"
+#include "forms/shape.h"
 #include "support/gui_support.h"
 
 namespace vellisk {

@@ -10,7 +10,7 @@
 #include "decoder/ctov_panel.h"
 #include "model/colour_table.h"
 #include "model/window_look.h"
-#include "platform/shape.h"
+#include "forms/shape.h"
 #include "support/gui_support.h"
 
 namespace vellisk {

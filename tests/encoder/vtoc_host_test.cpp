@@ -10,7 +10,7 @@
 #include "app/main_form.h"
 #include "encoder/vtoc_panel.h"
 #include "model/colour_table.h"
-#include "platform/shape.h"
+#include "forms/shape.h"
 #include "support/gui_support.h"
 
 namespace vellisk {

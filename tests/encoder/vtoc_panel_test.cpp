@@ -18,7 +18,7 @@
 #include "encoder/vtoc_panel.h"
 #include "model/colour_table.h"
 #include "model/window_look.h"
-#include "platform/shape.h"
+#include "forms/shape.h"
 #include "support/gui_support.h"
 
 // Readable failures: QColor is found by argument lookup in the global namespace.

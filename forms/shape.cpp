@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/shape.h"
+#include "forms/shape.h"
 
 #include <QMouseEvent>
 #include <QPainter>

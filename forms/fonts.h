@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-#include "platform/control_table.h"
+#include "forms/control_table.h"
 
 namespace vellisk {
 

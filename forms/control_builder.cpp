@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/control_builder.h"
+#include "forms/control_builder.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "platform/accessibility.h"
-#include "platform/control_keys.h"
-#include "platform/fonts.h"
-#include "platform/lazy_completion.h"
-#include "platform/qt_text.h"
+#include "forms/control_keys.h"
+#include "forms/fonts.h"
+#include "forms/lazy_completion.h"
+#include "forms/qt_text.h"
 #include "platform/readable_text.h"
-#include "platform/shape.h"
-#include "platform/text_sync.h"
+#include "forms/shape.h"
+#include "forms/text_sync.h"
 
 namespace vellisk {
 

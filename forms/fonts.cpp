@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/fonts.h"
+#include "forms/fonts.h"
 
 #include <QFontDatabase>
 #include <QHash>
 #include <QStringList>
 
-#include "platform/qt_text.h"
+#include "forms/qt_text.h"
 
 namespace vellisk {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/lazy_completion.h"
+#include "forms/lazy_completion.h"
 
 #include <QComboBox>
 #include <QCompleter>

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "resistor_view/resistor_layout.h"
+#include "model/geometry.h"
 #include "model/tcolor.h"
 
 // A window or panel described as data: one row a control, in creation order.

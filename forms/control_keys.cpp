@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/control_keys.h"
+#include "forms/control_keys.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

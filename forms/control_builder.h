@@ -5,11 +5,11 @@
 #include <QString>
 #include <map>
 #include <span>
-#include <stdexcept>
 #include <string_view>
 
-#include "platform/control_table.h"
-#include "platform/qt_text.h"
+#include "forms/control_lookup.h"
+#include "forms/control_table.h"
+#include "forms/qt_text.h"
 
 class QWidget;
 
@@ -40,25 +40,5 @@ void apply_overrides(QWidget* panel, std::span<const ControlOverride> overrides)
 // and a control may still signal while it goes (a list clearing its text). A
 // panel's destructor calls this so no handler runs on a half-destroyed panel.
 void disconnect_controls(QObject* panel);
-
-// The control a table created, by name; a missing name, or a control of
-// another class, is a bug in the table.
-template <class T>
-T* control(const QObject* root, std::string_view name)
-{
-    const QString object_name = from_latin1(name);
-    if (auto* found = root->findChild<T*>(object_name))
-        return found;
-    if (const QObject* other = root->findChild<QObject*>(object_name))
-        throw std::logic_error("control " + std::string(name) + " is a " + other->metaObject()->className()
-                               + ", not a " + T::staticMetaObject.className());
-    throw std::logic_error("no control named " + std::string(name));
-}
-
-template <class T>
-T* control(const QObject* root, ControlName<T> name)
-{
-    return control<T>(root, name.name);
-}
 
 } // namespace vellisk

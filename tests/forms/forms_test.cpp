@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "model/number_text.h"
-#include "platform/control_builder.h"
-#include "platform/fonts.h"
+#include "forms/control_builder.h"
+#include "forms/fonts.h"
 #include "platform/locale_separators.h"
-#include "platform/shape.h"
-#include "platform/text_sync.h"
+#include "forms/shape.h"
+#include "forms/text_sync.h"
 #include "support/gui_support.h"
 
 namespace vellisk {
