@@ -11,7 +11,7 @@
 
 #include "about/about_layout.h"
 #include "about/buildinf.h"
-#include "platform/accessibility.h"
+#include "accessibility/accessibility.h"
 #include "forms/control_builder.h"
 #include "platform/fixed_window.h"
 #include "forms/fonts.h"

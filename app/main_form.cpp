@@ -19,7 +19,7 @@
 #include "encoder/vtoc_layout.h"
 #include "encoder/vtoc_panel.h"
 #include "model/window_look.h"
-#include "platform/accessibility.h"
+#include "accessibility/accessibility.h"
 #include "forms/control_builder.h"
 #include "platform/fixed_window.h"
 #include "forms/fonts.h"

@@ -13,12 +13,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/accessibility.h"
+#include "accessibility/accessibility.h"
 #include "forms/control_keys.h"
 #include "forms/fonts.h"
 #include "forms/lazy_completion.h"
 #include "forms/qt_text.h"
-#include "platform/readable_text.h"
+#include "accessibility/readable_text.h"
 #include "forms/shape.h"
 #include "forms/text_sync.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/readable_text.h"
+#include "accessibility/readable_text.h"
 
 #include <QApplication>
 #include <QEvent>

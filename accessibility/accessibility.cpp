@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/accessibility.h"
+#include "accessibility/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "forms/control_builder.h"
+#include "forms/control_lookup.h"
 #include "forms/qt_text.h"
 #include "forms/shape.h"
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/resistor_voice.h"
+#include "accessibility/resistor_voice.h"
 
 #include <QEvent>
 #include <QWidget>
 
 #include "model/colour_table.h"
-#include "forms/control_builder.h"
+#include "forms/control_lookup.h"
 #include "forms/qt_text.h"
 #include "forms/shape.h"
 
