@@ -12,13 +12,13 @@
 #include "about/about_layout.h"
 #include "about/buildinf.h"
 #include "accessibility/accessibility.h"
+#include "desktop/fixed_window.h"
+#include "desktop/message_box.h"
+#include "desktop/website.h"
+#include "desktop/window_placement.h"
 #include "forms/control_builder.h"
-#include "platform/fixed_window.h"
 #include "forms/fonts.h"
-#include "platform/message_box.h"
 #include "forms/qt_text.h"
-#include "platform/website.h"
-#include "platform/window_placement.h"
 #include "resources/pictures.h"
 
 namespace vellisk {

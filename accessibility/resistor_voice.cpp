@@ -4,10 +4,10 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "model/colour_table.h"
 #include "forms/control_lookup.h"
 #include "forms/qt_text.h"
 #include "forms/shape.h"
+#include "model/colour_table.h"
 
 namespace vellisk {
 

@@ -6,9 +6,9 @@
 #include "app/windows.h"
 #include "cli/command_line.h"
 #include "cli/command_path.h"
+#include "desktop/locale_separators.h"
+#include "desktop/window_placement.h"
 #include "forms/fonts.h"
-#include "platform/locale_separators.h"
-#include "platform/window_placement.h"
 #include "resources/pictures.h"
 
 int main(int argc, char* argv[])

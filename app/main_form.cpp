@@ -13,23 +13,23 @@
 #include <map>
 
 #include "about/about_window.h"
+#include "accessibility/accessibility.h"
 #include "app/windows.h"
 #include "decoder/ctov_layout.h"
 #include "decoder/ctov_panel.h"
+#include "desktop/fixed_window.h"
+#include "desktop/locale_separators.h"
+#include "desktop/menu_keys.h"
+#include "desktop/message_box.h"
+#include "desktop/panel_focus.h"
+#include "desktop/process_exit.h"
+#include "desktop/website.h"
 #include "encoder/vtoc_layout.h"
 #include "encoder/vtoc_panel.h"
-#include "model/window_look.h"
-#include "accessibility/accessibility.h"
 #include "forms/control_builder.h"
-#include "platform/fixed_window.h"
 #include "forms/fonts.h"
-#include "platform/locale_separators.h"
-#include "platform/menu_keys.h"
-#include "platform/message_box.h"
-#include "platform/panel_focus.h"
-#include "platform/process_exit.h"
 #include "forms/qt_text.h"
-#include "platform/website.h"
+#include "model/window_look.h"
 
 namespace vellisk {
 

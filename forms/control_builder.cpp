@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "accessibility/accessibility.h"
+#include "accessibility/readable_text.h"
 #include "forms/control_keys.h"
 #include "forms/fonts.h"
 #include "forms/lazy_completion.h"
 #include "forms/qt_text.h"
-#include "accessibility/readable_text.h"
 #include "forms/shape.h"
 #include "forms/text_sync.h"
 

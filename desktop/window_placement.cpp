@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/window_placement.h"
+#include "desktop/window_placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/message_box.h"
+#include "desktop/message_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 
-#include "model/number_text.h"
+#include "desktop/window_placement.h"
 #include "forms/qt_text.h"
-#include "platform/window_placement.h"
+#include "model/number_text.h"
 
 namespace vellisk {
 

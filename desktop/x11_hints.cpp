@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/x11_hints.h"
+#include "desktop/x11_hints.h"
 
 #include <QEvent>
 #include <QGuiApplication>

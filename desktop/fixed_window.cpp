@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/fixed_window.h"
+#include "desktop/fixed_window.h"
 
-#include "platform/window_states.h"
-#include "platform/x11_hints.h"
+#include "desktop/window_states.h"
+#include "desktop/x11_hints.h"
 
 namespace vellisk {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/process_exit.h"
+#include "desktop/process_exit.h"
 
 #include <cstdlib>
 

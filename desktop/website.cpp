@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/website.h"
+#include "desktop/website.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/window_states.h"
+#include "desktop/window_states.h"
 
 #include <QEvent>
 #include <QGuiApplication>

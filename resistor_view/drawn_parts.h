@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "resistor_view/resistor_layout.h"
 #include "forms/control_table.h"
+#include "resistor_view/resistor_layout.h"
 
 // Table rows for the pieces every panel draws the same way: resistor pieces and
 // the colour legend, placed by the layout rules and coloured from the colour table.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/panel_focus.h"
+#include "desktop/panel_focus.h"
 
 #include <QComboBox>
 #include <QWidget>

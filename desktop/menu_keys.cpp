@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/menu_keys.h"
+#include "desktop/menu_keys.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/drawn_parts.h"
+#include "resistor_view/drawn_parts.h"
 
 #include <string>
 
