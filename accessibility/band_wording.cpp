@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "model/colour_table.h"
 #include "model/window_look.h"
+#include "resistor_code/ascii_text.h"
 
 namespace vellisk {
 
@@ -27,13 +27,6 @@ std::optional<int> row_of(TColor colour)
     return std::nullopt;
 }
 
-std::string lower(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return out;
-}
-
 std::string multiplier_text(double multiplier)
 {
     if (multiplier >= 1)
@@ -47,7 +40,10 @@ std::string multiplier_text(double multiplier)
 std::string_view percent_of(const ToleranceEntry& entry) { return entry.item.substr(0, entry.item.find('%')); }
 
 // "no band" from the item "20% - No Band".
-std::string no_band_word(const ToleranceEntry& entry) { return lower(entry.item.substr(entry.item.find(" - ") + 3)); }
+std::string no_band_word(const ToleranceEntry& entry)
+{
+    return code::ascii_lower(entry.item.substr(entry.item.find(" - ") + 3));
+}
 
 const ToleranceEntry& no_band_entry()
 {
@@ -105,7 +101,7 @@ Reading read_slot(SlotRole role, TColor painted, TColor body)
         return {"unknown colour", "", ""};
     }
     const ColourRow& colour = colour_rows[std::size_t(*row)];
-    std::string word = lower(colour.list_name);
+    std::string word = code::ascii_lower(colour.list_name);
     switch (role) {
     case SlotRole::Multiplier: {
         const std::string factor = multiplier_text(colour.multiplier);
