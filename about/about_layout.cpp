@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "desktop/website.h"
 #include "model/tcolor.h"
-#include "platform/website.h"
 
 namespace vellisk {
 

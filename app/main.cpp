@@ -10,10 +10,11 @@
 #include "app/display_check.h"
 #include "app/main_form.h"
 #include "app/windows.h"
+#include "cli/command_line.h"
 #include "cli/front.h"
-#include "platform/fonts.h"
-#include "platform/locale_separators.h"
-#include "platform/window_placement.h"
+#include "desktop/locale_separators.h"
+#include "desktop/window_placement.h"
+#include "forms/fonts.h"
 #include "resources/pictures.h"
 
 int main(int argc, char* argv[])

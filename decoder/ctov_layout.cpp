@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/colour_table.h"
-#include "platform/drawn_parts.h"
+#include "resistor_view/drawn_parts.h"
 
 namespace vellisk {
 

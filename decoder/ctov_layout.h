@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "platform/control_table.h"
+#include "forms/control_table.h"
 
 class QCheckBox;
 class QComboBox;

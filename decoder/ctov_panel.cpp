@@ -9,12 +9,13 @@
 
 #include "decoder/ctov_accessible.h"
 #include "decoder/ctov_layout.h"
+#include "desktop/message_box.h"
+#include "forms/control_builder.h"
+#include "forms/qt_text.h"
+#include "forms/shape.h"
+#include "forms/text_sync.h"
 #include "model/colour_table.h"
-#include "platform/control_builder.h"
-#include "platform/message_box.h"
-#include "platform/qt_text.h"
-#include "platform/shape.h"
-#include "platform/text_sync.h"
+#include "model/window_look.h"
 
 namespace vellisk {
 

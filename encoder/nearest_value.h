@@ -9,6 +9,10 @@
 // The nearest standard resistor value of a typed value, worked out on its text:
 // the first three characters make a figure, the figure is rounded to a series
 // value, and the result is written back with as many characters as were typed.
+// The tables are the window's own design, one row per standard value, each
+// ending halfway to the next; their values are those of the IEC E12 and E24
+// series the command line reads from resistor_code/e_series.h, but the window
+// answers from these rows alone, and its lookup never computes with the value.
 namespace vellisk {
 
 enum class Series { E12, E24 };

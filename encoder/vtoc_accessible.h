@@ -3,9 +3,9 @@
 
 #include <array>
 
+#include "accessibility/accessibility.h"
+#include "accessibility/resistor_voice.h"
 #include "encoder/vtoc_layout.h"
-#include "platform/accessibility.h"
-#include "platform/resistor_voice.h"
 
 // What the value-to-colour panel tells screen readers: each control's purpose
 // from the label that names it, and the bands of both resistors.

@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "platform/control_table.h"
+#include "forms/control_table.h"
 
 class QComboBox;
 class QLabel;

@@ -9,15 +9,16 @@
 #include <array>
 #include <limits>
 
+#include "desktop/message_box.h"
+#include "desktop/process_exit.h"
 #include "encoder/vtoc_accessible.h"
 #include "encoder/vtoc_layout.h"
+#include "forms/control_builder.h"
+#include "forms/qt_text.h"
+#include "forms/shape.h"
+#include "forms/text_sync.h"
 #include "model/colour_table.h"
-#include "platform/control_builder.h"
-#include "platform/message_box.h"
-#include "platform/process_exit.h"
-#include "platform/qt_text.h"
-#include "platform/shape.h"
-#include "platform/text_sync.h"
+#include "model/window_look.h"
 
 namespace vellisk {
 

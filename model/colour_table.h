@@ -53,10 +53,4 @@ extern const std::array<ToleranceEntry, 5> tolerance_entries;
 std::vector<std::string> tolerance_items();
 std::optional<int> tolerance_index_for(std::string_view text);
 
-// Colours of the panels themselves.
-inline constexpr TColor panel_background = 16112587; // pale blue, main window too
-inline constexpr TColor resistor_body = 14811135;    // also the empty tolerance slot
-inline constexpr TColor resistor_cap = 9961471;
-inline constexpr TColor resistor_lead = clBlack;
-
 } // namespace vellisk

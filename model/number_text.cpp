@@ -8,7 +8,11 @@
 #include <limits>
 #include <system_error>
 
+#include "resistor_code/ascii_text.h"
+
 namespace vellisk {
+
+using code::is_digit;
 
 namespace {
 
@@ -20,11 +24,6 @@ namespace {
 [[noreturn]] void throw_not_decimal(std::string_view text)
 {
     throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
-}
-
-bool is_digit(char c)
-{
-    return c >= '0' && c <= '9';
 }
 
 int hex_digit_value(char c)

@@ -22,7 +22,10 @@ Separators separators_from_settings(const std::optional<std::string>& decimal,
                                     const std::optional<std::string>& thousands);
 
 // The separators every number text operation uses unless told otherwise.
-// The platform layer sets them at start-up and on each locale change.
+// They are the user's locale setting, one for the whole program, as the
+// desktop has one: a global here spares every number text call from carrying
+// them. The desktop layer (desktop/locale_separators.h) sets them at start-up
+// and on each locale change; tests set their own.
 Separators current_separators();
 void set_current_separators(Separators separators);
 

@@ -2,11 +2,9 @@
 #include "resistor_code/iec_colours.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <vector>
 
-#include "model/colour_table.h"
+#include "resistor_code/ascii_text.h"
 
 namespace vellisk::code {
 
@@ -14,42 +12,34 @@ namespace {
 
 struct IecRow {
     Colour colour;
+    std::string_view name;
+    std::optional<int> digit;
+    int multiplier_power;
     Decimal tolerance_percent;
     int temperature_coefficient;
 };
 
-// IEC 60062:2016, tables 2 and 3 (0 where the colour stands for nothing).
+// IEC 60062:2016, tables 1 to 3 (0 where the colour stands for nothing).
 constexpr Decimal none{};
+constexpr auto no_digit = std::nullopt;
 constexpr IecRow iec_rows[] = {
-    {Colour::black, none, 250},         {Colour::brown, {1, 0}, 100},   {Colour::red, {2, 0}, 50},
-    {Colour::orange, {5, -2}, 15},      {Colour::yellow, {2, -2}, 25},  {Colour::green, {5, -1}, 20},
-    {Colour::blue, {25, -2}, 10},       {Colour::violet, {1, -1}, 5},   {Colour::grey, {1, -2}, 1},
-    {Colour::white, none, 0},           {Colour::gold, {5, 0}, 0},      {Colour::silver, {1, 1}, 0},
-    {Colour::pink, none, 0},
+    {Colour::black, "black", 0, 0, none, 250},
+    {Colour::brown, "brown", 1, 1, {1, 0}, 100},
+    {Colour::red, "red", 2, 2, {2, 0}, 50},
+    {Colour::orange, "orange", 3, 3, {5, -2}, 15},
+    {Colour::yellow, "yellow", 4, 4, {2, -2}, 25},
+    {Colour::green, "green", 5, 5, {5, -1}, 20},
+    {Colour::blue, "blue", 6, 6, {25, -2}, 10},
+    {Colour::violet, "violet", 7, 7, {1, -1}, 5},
+    {Colour::grey, "grey", 8, 8, {1, -2}, 1},
+    {Colour::white, "white", 9, 9, none, 0},
+    {Colour::gold, "gold", no_digit, -1, {5, 0}, 0},
+    {Colour::silver, "silver", no_digit, -2, {1, 1}, 0},
+    {Colour::pink, "pink", no_digit, -3, none, 0},
 };
 static_assert(std::size(iec_rows) == colour_count);
 
-constexpr std::string_view pink_name = "pink";
-constexpr int pink_power = -3;
-
 const IecRow& row_of(Colour colour) { return iec_rows[int(colour)]; }
-
-bool in_window_table(Colour colour) { return int(colour) < colour_row_count; }
-
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-const std::array<std::string, colour_row_count>& window_names()
-{
-    static const auto names = [] {
-        std::array<std::string, colour_row_count> lower;
-        for (int i = 0; i < colour_row_count; ++i) {
-            for (char c : colour_rows[std::size_t(i)].list_name)
-                lower[std::size_t(i)] += ascii_lower(c);
-        }
-        return lower;
-    }();
-    return names;
-}
 
 bool same_ignoring_case(std::string_view a, std::string_view b)
 {
@@ -71,10 +61,7 @@ std::optional<Colour> first_colour_where(Predicate stands_for)
 
 } // namespace
 
-std::string_view colour_name(Colour colour)
-{
-    return in_window_table(colour) ? std::string_view(window_names()[std::size_t(colour)]) : pink_name;
-}
+std::string_view colour_name(Colour colour) { return row_of(colour).name; }
 
 std::optional<Colour> colour_named(std::string_view word)
 {
@@ -85,24 +72,14 @@ std::optional<Colour> colour_named(std::string_view word)
     return first_colour_where([word](Colour c) { return same_ignoring_case(word, colour_name(c)); });
 }
 
-std::optional<int> digit_of(Colour colour)
-{
-    if (!in_window_table(colour))
-        return std::nullopt;
-    return colour_rows[std::size_t(colour)].digit;
-}
+std::optional<int> digit_of(Colour colour) { return row_of(colour).digit; }
 
 std::optional<Colour> colour_of_digit(int digit)
 {
     return first_colour_where([digit](Colour c) { return digit_of(c) == digit; });
 }
 
-std::optional<int> multiplier_power(Colour colour)
-{
-    if (!in_window_table(colour))
-        return pink_power;
-    return int(std::lround(std::log10(colour_rows[std::size_t(colour)].multiplier)));
-}
+std::optional<int> multiplier_power(Colour colour) { return row_of(colour).multiplier_power; }
 
 std::optional<Colour> colour_of_multiplier(int power)
 {

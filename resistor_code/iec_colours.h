@@ -7,10 +7,9 @@
 
 #include "resistor_code/decimal.h"
 
-// The colour code of IEC 60062:2016. Its digits and the multipliers from
-// silver to white are the window's colour table; pink, and tolerance and
-// temperature coefficient colours beyond the window's few, are the standard's
-// own.
+// The colour code of IEC 60062:2016, all of it: the window's colour table
+// shows twelve of these colours, black to silver, with the same digits and
+// multipliers (a test holds the two together), and offers fewer tolerances.
 namespace vellisk::code {
 
 // In the window's colour table order, then the colours only the standard has.

@@ -3,16 +3,15 @@
 
 #include <optional>
 
+#include "resistor_code/ascii_text.h"
+
 namespace vellisk::code {
 
 namespace {
 
 constexpr std::string_view value_examples = "a resistance such as 4700, 4.7k, 4.7 kΩ, 4k7 or R47";
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 bool ends_with_any_case(std::string_view text, std::string_view suffix)
 {
@@ -20,7 +19,7 @@ bool ends_with_any_case(std::string_view text, std::string_view suffix)
         return false;
     const auto tail = text.substr(text.size() - suffix.size());
     for (std::size_t i = 0; i < suffix.size(); ++i)
-        if (lower(tail[i]) != suffix[i])
+        if (ascii_lower(tail[i]) != suffix[i])
             return false;
     return true;
 }

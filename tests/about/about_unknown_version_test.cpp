@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "about/about_window.h"
-#include "platform/control_builder.h"
+#include "forms/control_builder.h"
 
 namespace vellisk {
 namespace {

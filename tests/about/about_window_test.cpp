@@ -15,8 +15,8 @@
 
 #include "about/about_layout.h"
 #include "about/about_window.h"
-#include "platform/shape.h"
-#include "platform/website.h"
+#include "desktop/website.h"
+#include "forms/shape.h"
 #include "resources/pictures.h"
 #include "support/gui_support.h"
 #include "support/website_catcher.h"

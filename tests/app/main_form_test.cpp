@@ -18,9 +18,9 @@
 #include "about/about_window.h"
 #include "app/main_form.h"
 #include "app/windows.h"
+#include "desktop/locale_separators.h"
+#include "desktop/website.h"
 #include "encoder/vtoc_panel.h"
-#include "platform/locale_separators.h"
-#include "platform/website.h"
 #include "support/gui_support.h"
 #include "support/website_catcher.h"
 

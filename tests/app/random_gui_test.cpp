@@ -21,8 +21,8 @@
 #include "decoder/ctov_panel.h"
 #include "encoder/encoder_rules.h"
 #include "encoder/vtoc_panel.h"
+#include "forms/shape.h"
 #include "model/number_text.h"
-#include "platform/shape.h"
 #include "support/gui_support.h"
 
 namespace vellisk {

@@ -8,8 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "decoder/ctov_panel.h"
+#include "forms/shape.h"
 #include "model/colour_table.h"
-#include "platform/shape.h"
+#include "model/window_look.h"
 #include "support/gui_support.h"
 
 namespace vellisk {

@@ -9,8 +9,8 @@
 
 #include "app/main_form.h"
 #include "encoder/vtoc_panel.h"
+#include "forms/shape.h"
 #include "model/colour_table.h"
-#include "platform/shape.h"
 #include "support/gui_support.h"
 
 namespace vellisk {

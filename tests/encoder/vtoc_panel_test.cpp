@@ -16,8 +16,9 @@
 
 #include "encoder/vtoc_layout.h"
 #include "encoder/vtoc_panel.h"
+#include "forms/shape.h"
 #include "model/colour_table.h"
-#include "platform/shape.h"
+#include "model/window_look.h"
 #include "support/gui_support.h"
 
 // Readable failures: QColor is found by argument lookup in the global namespace.

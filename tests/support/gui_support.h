@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "desktop/message_box.h"
+#include "forms/control_builder.h"
+#include "forms/qt_text.h"
 #include "model/separators.h"
-#include "platform/control_builder.h"
-#include "platform/message_box.h"
-#include "platform/qt_text.h"
 
 // Shared by the GUI tests: catching the program's modal boxes instead of
 // blocking on them, pinning separators, and reading what a widget shows.

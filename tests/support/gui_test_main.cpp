@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "platform/fonts.h"
+#include "forms/fonts.h"
 
 // GUI tests run headless unless told otherwise, and need one QApplication.
 int main(int argc, char* argv[])

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QUrl>
 
-#include "platform/website.h"
+#include "desktop/website.h"
 
 namespace vellisk::testing {
 

@@ -10,7 +10,7 @@
 #include "about/about_window.h"
 #include "app/main_form.h"
 #include "app/windows.h"
-#include "platform/control_builder.h"
+#include "forms/control_builder.h"
 
 // Runs on Weston shown as a window on an X server (see run_under_weston.sh):
 // Weston's own maximise shortcut, pressed on that server, maximises the

@@ -8,7 +8,7 @@
 #include "about/about_window.h"
 #include "app/main_form.h"
 #include "app/windows.h"
-#include "platform/control_builder.h"
+#include "forms/control_builder.h"
 
 // Runs on a real compositor (see run_under_weston.sh): a maximised or full
 // screen state, asked of either fixed-size window, must leave it whole.

@@ -12,7 +12,7 @@
 #include "about/about_window.h"
 #include "app/main_form.h"
 #include "app/windows.h"
-#include "platform/window_placement.h"
+#include "desktop/window_placement.h"
 
 // Runs on an X server with a window manager (see run_under_openbox.sh): what
 // the fixed windows tell the manager, and where they end up.
