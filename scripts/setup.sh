@@ -63,9 +63,12 @@ test)
 
     bash "$root/tests/fuzz/run.sh" "${VELLISK_FUZZ_SECONDS:-30}" "${strict[@]}" "${cmake_options[@]}"
 
+    # The sanitizers find the same faults in unoptimised code (more, if
+    # anything: no access is optimised away), and the tree compiles in under
+    # half the time; NDEBUG stays as in the first tree.
     sanitized="$root/build-sanitize"
     cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLISK_SANITIZE=ON \
-        "${strict[@]}" "${cmake_options[@]}"
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g -DNDEBUG" "${strict[@]}" "${cmake_options[@]}"
     cmake --build "$sanitized"
     (cd "$sanitized" && ctest --output-on-failure -j "$(nproc)")
     ;;
