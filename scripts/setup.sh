@@ -9,6 +9,8 @@
 #                                package dist/vellisk_<version>_<arch>.deb
 # Anything after the mode goes to CMake when it configures each build, e.g.
 #   bash scripts/setup.sh test -DVELLISK_WERROR=OFF
+# The test command treats warnings as errors; run and package leave them
+# warnings, so a newer compiler's new warning cannot stop a build from source.
 set -euo pipefail
 
 mode=${1:-run}
@@ -44,24 +46,35 @@ esac
 
 bash "$root/scripts/install-packages.sh" "${packages[@]}"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cmake_options[@]}"
-cmake --build "$build"
+# The test command's own settings come before the caller's, which can still
+# override them.
+strict=()
+[ "$mode" != test ] || strict=(-DVELLISK_WERROR=ON)
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${strict[@]}" "${cmake_options[@]}"
 
 case "$mode" in
 run)
+    # The program alone: no tests, icons or manual page.
+    cmake --build "$build" --target vellisk
     exec "$build/app/vellisk"
     ;;
 test)
+    cmake --build "$build"
     (cd "$build" && ctest --output-on-failure -j "$(nproc)")
 
-    bash "$root/tests/fuzz/run.sh" "${VELLISK_FUZZ_SECONDS:-30}" "${cmake_options[@]}"
+    bash "$root/tests/fuzz/run.sh" "${VELLISK_FUZZ_SECONDS:-30}" "${strict[@]}" "${cmake_options[@]}"
 
+    # The sanitizers find the same faults in unoptimised code (more, if
+    # anything: no access is optimised away), and the tree compiles in under
+    # half the time; NDEBUG stays as in the first tree.
     sanitized="$root/build-sanitize"
-    cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLISK_SANITIZE=ON "${cmake_options[@]}"
+    cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLISK_SANITIZE=ON \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g -DNDEBUG" "${strict[@]}" "${cmake_options[@]}"
     cmake --build "$sanitized"
     (cd "$sanitized" && ctest --output-on-failure -j "$(nproc)")
     ;;
 package)
+    cmake --build "$build"
     (cd "$build" && cpack -G DEB -B "$root/dist")
     rm -rf "$root/dist/_CPack_Packages"
     ls "$root"/dist/vellisk_*.deb

@@ -18,11 +18,38 @@ targets=(parse_int parse_decimal decimal_to_text encoder_tick nearest_value cli_
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
 cd "$build"
-for target in "${targets[@]}"; do
-    # New inputs go to a scratch folder; the committed seeds stay as they are.
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+# New inputs go to a scratch folder; the committed seeds stay as they are.
+fuzz() {
+    local target=$1 scratch status=0
     scratch=$(mktemp -d)
-    echo "fuzz_$target: ${seconds}s"
     "./tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
-        "$scratch" "$root/tests/fuzz/corpus/$target" 2>&1 | tail -n 3
+        "$scratch" "$root/tests/fuzz/corpus/$target" >"$logs/$target" 2>&1 || status=$?
     rm -rf "$scratch"
+    return "$status"
+}
+
+# Each target runs for its full time on a core of its own, as many at once
+# as there are cores.
+cores=$(nproc)
+running=0
+failed=0
+for target in "${targets[@]}"; do
+    if ((running >= cores)); then
+        wait -n || failed=1
+        running=$((running - 1))
+    fi
+    fuzz "$target" &
+    running=$((running + 1))
 done
+while ((running > 0)); do
+    wait -n || failed=1
+    running=$((running - 1))
+done
+
+for target in "${targets[@]}"; do
+    echo "fuzz_$target: ${seconds}s"
+    tail -n 3 "$logs/$target"
+done
+exit "$failed"

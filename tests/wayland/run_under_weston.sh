@@ -77,8 +77,16 @@ if [ ! -S "$runtime/$socket" ]; then
     skip "weston ${backend[0]} did not start here"
 fi
 
+# Widgets draw with the CPU into shared memory, so the program never needs
+# Qt's EGL client-buffer integration; left to itself, Qt's Wayland client
+# still loads it, and with it Mesa's software GL driver and the libdrm
+# libraries, only to unload them again at exit. Naming an integration that
+# does not exist keeps them out (Qt says so in one warning line): under
+# LeakSanitizer, whatever such a driver keeps would otherwise be reported
+# from a library already gone, where no suppression can name it. The windows
+# are the same shared-memory windows either way.
 XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose \
-    timeout 60 "$@"
+    QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none timeout 60 "$@"
 status=$?
 [ "$status" -eq 0 ] || sed 's/^/weston: /' "$runtime/weston.log" >&2
 exit "$status"
