@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "resistor_code/big_natural.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vellisk::code {
+
+BigNatural::BigNatural(std::uint64_t value)
+{
+    for (; value != 0; value >>= 32)
+        limbs_.push_back(std::uint32_t(value));
+}
+
+BigNatural BigNatural::scaled(Decimal value, int base)
+{
+    BigNatural result(value.significand);
+    // 10^19 fits 64 bits: multiply in such steps.
+    for (int left = value.exponent - base; left > 0; left -= 19) {
+        std::uint64_t power = 1;
+        for (int i = 0; i < std::min(left, 19); ++i)
+            power *= 10;
+        result = result * BigNatural(power);
+    }
+    return result;
+}
+
+void BigNatural::trim()
+{
+    while (!limbs_.empty() && limbs_.back() == 0)
+        limbs_.pop_back();
+}
+
+BigNatural operator+(const BigNatural& a, const BigNatural& b)
+{
+    const auto& longer = a.limbs_.size() >= b.limbs_.size() ? a.limbs_ : b.limbs_;
+    const auto& shorter = a.limbs_.size() >= b.limbs_.size() ? b.limbs_ : a.limbs_;
+    BigNatural sum;
+    sum.limbs_.resize(longer.size() + 1);
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < longer.size(); ++i) {
+        carry += std::uint64_t(longer[i]) + (i < shorter.size() ? shorter[i] : 0);
+        sum.limbs_[i] = std::uint32_t(carry);
+        carry >>= 32;
+    }
+    sum.limbs_.back() = std::uint32_t(carry);
+    sum.trim();
+    return sum;
+}
+
+BigNatural operator*(const BigNatural& a, const BigNatural& b)
+{
+    BigNatural product;
+    if (a.is_zero() || b.is_zero())
+        return product;
+    product.limbs_.assign(a.limbs_.size() + b.limbs_.size(), 0);
+    for (std::size_t i = 0; i < a.limbs_.size(); ++i) {
+        std::uint64_t carry = 0;
+        for (std::size_t j = 0; j < b.limbs_.size(); ++j) {
+            carry += std::uint64_t(a.limbs_[i]) * b.limbs_[j] + product.limbs_[i + j];
+            product.limbs_[i + j] = std::uint32_t(carry);
+            carry >>= 32;
+        }
+        product.limbs_[i + b.limbs_.size()] = std::uint32_t(carry);
+    }
+    product.trim();
+    return product;
+}
+
+std::strong_ordering operator<=>(const BigNatural& a, const BigNatural& b)
+{
+    if (a.limbs_.size() != b.limbs_.size())
+        return a.limbs_.size() <=> b.limbs_.size();
+    for (std::size_t i = a.limbs_.size(); i-- > 0;)
+        if (a.limbs_[i] != b.limbs_[i])
+            return a.limbs_[i] <=> b.limbs_[i];
+    return std::strong_ordering::equal;
+}
+
+BigNatural distance(const BigNatural& a, const BigNatural& b)
+{
+    if (a < b)
+        return distance(b, a);
+    BigNatural difference = a;
+    std::int64_t borrow = 0;
+    for (std::size_t i = 0; i < difference.limbs_.size(); ++i) {
+        std::int64_t limb = std::int64_t(difference.limbs_[i]) - borrow - (i < b.limbs_.size() ? b.limbs_[i] : 0);
+        borrow = limb < 0 ? 1 : 0;
+        difference.limbs_[i] = std::uint32_t(limb + (borrow << 32));
+    }
+    difference.trim();
+    return difference;
+}
+
+long double BigNatural::approximate() const
+{
+    // The top three limbs carry more bits than a long double holds.
+    long double value = 0;
+    const std::size_t top = limbs_.size();
+    for (std::size_t i = top; i-- > 0 && i + 3 >= top;)
+        value = value * 4294967296.0L + limbs_[i];
+    return top > 3 ? std::ldexp(value, int(32 * (top - 3))) : value;
+}
+
+std::strong_ordering compare(const Fraction& a, const Fraction& b)
+{
+    return a.numerator * b.denominator <=> b.numerator * a.denominator;
+}
+
+Fraction distance(const Fraction& a, const Fraction& b)
+{
+    return {distance(a.numerator * b.denominator, b.numerator * a.denominator), a.denominator * b.denominator};
+}
+
+double approximate(const Fraction& value, int power)
+{
+    if (value.numerator.is_zero())
+        return 0;
+    // Both sides' exponents, taken apart from their mantissas, keep huge values in range.
+    int numerator_exponent = 0, denominator_exponent = 0;
+    const long double numerator = std::frexp(value.numerator.approximate(), &numerator_exponent);
+    const long double denominator = std::frexp(value.denominator.approximate(), &denominator_exponent);
+    const long double quotient = std::ldexp(numerator / denominator, numerator_exponent - denominator_exponent);
+    return double(quotient * std::pow(10.0L, power));
+}
+
+} // namespace vellisk::code

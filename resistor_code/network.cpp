@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "resistor_code/network.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+
+namespace vellisk::code {
+
+namespace {
+
+void count_parts(const Network& network, std::map<std::size_t, int>& counts)
+{
+    if (network.join == Network::Join::none)
+        ++counts[network.part];
+    for (const Network& operand : network.operands)
+        count_parts(operand, counts);
+}
+
+std::map<std::size_t, int> part_counts(const Network& network)
+{
+    std::map<std::size_t, int> counts;
+    count_parts(network, counts);
+    return counts;
+}
+
+bool goes_first(const Network& a, const Network& b)
+{
+    const bool a_single = a.join == Network::Join::none, b_single = b.join == Network::Join::none;
+    if (a_single != b_single)
+        return a_single;
+    if (a.ohms != b.ohms)
+        return a.ohms > b.ohms;
+    return a_single ? a.part > b.part : a.join < b.join;
+}
+
+} // namespace
+
+Network single(const PartsBin& bin, std::size_t part)
+{
+    return {Network::Join::none, part, {}, to_double(bin.parts[part].ohms)};
+}
+
+Network joined(Network::Join join, Network a, Network b)
+{
+    Network network{join, 0, {}, join == Network::Join::series ? a.ohms + b.ohms : a.ohms * b.ohms / (a.ohms + b.ohms)};
+    for (Network* side : {&a, &b}) {
+        if (side->join == join)
+            std::move(side->operands.begin(), side->operands.end(), std::back_inserter(network.operands));
+        else
+            network.operands.push_back(std::move(*side));
+    }
+    std::stable_sort(network.operands.begin(), network.operands.end(), goes_first);
+    return network;
+}
+
+std::size_t part_count(const Network& network)
+{
+    std::size_t count = network.join == Network::Join::none ? 1 : 0;
+    for (const Network& operand : network.operands)
+        count += part_count(operand);
+    return count;
+}
+
+std::size_t distinct_values(const Network& network) { return part_counts(network).size(); }
+
+bool in_stock(const Network& network, const PartsBin& bin)
+{
+    for (const auto& [part, count] : part_counts(network))
+        if (count > bin.available(part))
+            return false;
+    return true;
+}
+
+std::string network_text(const Network& network, const PartsBin& bin)
+{
+    if (network.join == Network::Join::none)
+        return ohms_text(bin.parts[network.part].ohms);
+    std::string text;
+    for (const Network& operand : network.operands) {
+        if (!text.empty())
+            text += network.join == Network::Join::series ? " + " : " || ";
+        const bool bracketed = operand.join != Network::Join::none;
+        text += bracketed ? "(" + network_text(operand, bin) + ")" : network_text(operand, bin);
+    }
+    return text;
+}
+
+Fraction exact_ohms(const Network& network, const PartsBin& bin, int base)
+{
+    if (network.join == Network::Join::none)
+        return {BigNatural::scaled(bin.parts[network.part].ohms, base), BigNatural(1)};
+    Fraction total = exact_ohms(network.operands.front(), bin, base);
+    for (std::size_t i = 1; i < network.operands.size(); ++i) {
+        const Fraction next = exact_ohms(network.operands[i], bin, base);
+        const BigNatural cross = total.numerator * next.denominator + next.numerator * total.denominator;
+        // a/b + c/d = (ad + cb)/bd; a/b || c/d = ac/(ad + cb).
+        total = network.join == Network::Join::series
+                    ? Fraction{cross, total.denominator * next.denominator}
+                    : Fraction{total.numerator * next.numerator, cross};
+    }
+    return total;
+}
+
+int lowest_exponent(const PartsBin& bin)
+{
+    int lowest = 0;
+    for (const Part& part : bin.parts)
+        lowest = std::min(lowest, part.ohms.exponent);
+    return lowest;
+}
+
+std::string rounded_ohms_text(double ohms)
+{
+    if (!(ohms > 0) || !std::isfinite(ohms))
+        return "0 Ω";
+    // Six significant digits as an exact decimal, then the usual prefixes.
+    const int power = int(std::floor(std::log10(ohms))) - 5;
+    double digits = std::round(ohms / std::pow(10.0, power));
+    int exponent = power;
+    if (digits >= 1e6) {
+        digits = std::round(digits / 10);
+        ++exponent;
+    }
+    return ohms_text(make_decimal((unsigned __int128)digits, exponent));
+}
+
+} // namespace vellisk::code
