@@ -3,13 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace vellisk::code {
 
 BigNatural::BigNatural(std::uint64_t value)
 {
     for (; value != 0; value >>= 32)
-        limbs_.push_back(std::uint32_t(value));
+        limbs_[size_++] = std::uint32_t(value);
 }
 
 BigNatural BigNatural::scaled(Decimal value, int base)
@@ -27,24 +28,28 @@ BigNatural BigNatural::scaled(Decimal value, int base)
 
 void BigNatural::trim()
 {
-    while (!limbs_.empty() && limbs_.back() == 0)
-        limbs_.pop_back();
+    while (size_ > 0 && limbs_[size_ - 1] == 0)
+        --size_;
 }
 
 BigNatural operator+(const BigNatural& a, const BigNatural& b)
 {
-    const auto& longer = a.limbs_.size() >= b.limbs_.size() ? a.limbs_ : b.limbs_;
-    const auto& shorter = a.limbs_.size() >= b.limbs_.size() ? b.limbs_ : a.limbs_;
+    const BigNatural& longer = a.size_ >= b.size_ ? a : b;
+    const BigNatural& shorter = a.size_ >= b.size_ ? b : a;
     BigNatural sum;
-    sum.limbs_.resize(longer.size() + 1);
     std::uint64_t carry = 0;
-    for (std::size_t i = 0; i < longer.size(); ++i) {
-        carry += std::uint64_t(longer[i]) + (i < shorter.size() ? shorter[i] : 0);
+    for (std::size_t i = 0; i < longer.size_; ++i) {
+        carry += std::uint64_t(longer.limbs_[i]) + (i < shorter.size_ ? shorter.limbs_[i] : 0);
         sum.limbs_[i] = std::uint32_t(carry);
         carry >>= 32;
     }
-    sum.limbs_.back() = std::uint32_t(carry);
-    sum.trim();
+    sum.size_ = longer.size_;
+    if (carry != 0) {
+        // Past the bounds the searches keep to; never reached from values that parse.
+        if (sum.size_ == BigNatural::capacity)
+            std::abort();
+        sum.limbs_[sum.size_++] = std::uint32_t(carry);
+    }
     return sum;
 }
 
@@ -53,25 +58,27 @@ BigNatural operator*(const BigNatural& a, const BigNatural& b)
     BigNatural product;
     if (a.is_zero() || b.is_zero())
         return product;
-    product.limbs_.assign(a.limbs_.size() + b.limbs_.size(), 0);
-    for (std::size_t i = 0; i < a.limbs_.size(); ++i) {
+    if (a.size_ + b.size_ > BigNatural::capacity)
+        std::abort();
+    for (std::size_t i = 0; i < a.size_; ++i) {
         std::uint64_t carry = 0;
-        for (std::size_t j = 0; j < b.limbs_.size(); ++j) {
+        for (std::size_t j = 0; j < b.size_; ++j) {
             carry += std::uint64_t(a.limbs_[i]) * b.limbs_[j] + product.limbs_[i + j];
             product.limbs_[i + j] = std::uint32_t(carry);
             carry >>= 32;
         }
-        product.limbs_[i + b.limbs_.size()] = std::uint32_t(carry);
+        product.limbs_[i + b.size_] = std::uint32_t(carry);
     }
+    product.size_ = a.size_ + b.size_;
     product.trim();
     return product;
 }
 
 std::strong_ordering operator<=>(const BigNatural& a, const BigNatural& b)
 {
-    if (a.limbs_.size() != b.limbs_.size())
-        return a.limbs_.size() <=> b.limbs_.size();
-    for (std::size_t i = a.limbs_.size(); i-- > 0;)
+    if (a.size_ != b.size_)
+        return a.size_ <=> b.size_;
+    for (std::size_t i = a.size_; i-- > 0;)
         if (a.limbs_[i] != b.limbs_[i])
             return a.limbs_[i] <=> b.limbs_[i];
     return std::strong_ordering::equal;
@@ -83,8 +90,8 @@ BigNatural distance(const BigNatural& a, const BigNatural& b)
         return distance(b, a);
     BigNatural difference = a;
     std::int64_t borrow = 0;
-    for (std::size_t i = 0; i < difference.limbs_.size(); ++i) {
-        std::int64_t limb = std::int64_t(difference.limbs_[i]) - borrow - (i < b.limbs_.size() ? b.limbs_[i] : 0);
+    for (std::size_t i = 0; i < difference.size_; ++i) {
+        const std::int64_t limb = std::int64_t(difference.limbs_[i]) - borrow - (i < b.size_ ? b.limbs_[i] : 0);
         borrow = limb < 0 ? 1 : 0;
         difference.limbs_[i] = std::uint32_t(limb + (borrow << 32));
     }
@@ -96,10 +103,9 @@ long double BigNatural::approximate() const
 {
     // The top three limbs carry more bits than a long double holds.
     long double value = 0;
-    const std::size_t top = limbs_.size();
-    for (std::size_t i = top; i-- > 0 && i + 3 >= top;)
+    for (std::size_t i = size_; i-- > 0 && i + 3 >= size_;)
         value = value * 4294967296.0L + limbs_[i];
-    return top > 3 ? std::ldexp(value, int(32 * (top - 3))) : value;
+    return size_ > 3 ? std::ldexp(value, int(32 * (size_ - 3))) : value;
 }
 
 std::strong_ordering compare(const Fraction& a, const Fraction& b)

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <compare>
 #include <cstdint>
-#include <vector>
 
 #include "resistor_code/decimal.h"
 
 namespace vellisk::code {
 
-// A whole number of any size, for the few exact comparisons of a network's
-// resistance against a target: four parts of 19 digits each, cross-multiplied,
-// need far more than 128 bits. Only what those comparisons use.
+// A whole number of up to 2,560 bits, for the exact comparisons of a
+// network's resistance against a target: four parts of 19 digits each, from
+// 10^-28 to 10^31 ohms, cross-multiplied, need up to about 1,400 bits, far
+// more than 128. Held in place, not on the heap: a search may compare many
+// networks that tie. Only what those comparisons use.
 class BigNatural {
 public:
     BigNatural() = default;
@@ -25,15 +27,17 @@ public:
     // |a - b|
     friend BigNatural distance(const BigNatural& a, const BigNatural& b);
     friend std::strong_ordering operator<=>(const BigNatural& a, const BigNatural& b);
-    friend bool operator==(const BigNatural& a, const BigNatural& b) { return a.limbs_ == b.limbs_; }
+    friend bool operator==(const BigNatural& a, const BigNatural& b) { return (a <=> b) == 0; }
 
-    bool is_zero() const { return limbs_.empty(); }
+    bool is_zero() const { return size_ == 0; }
     // Nearest long double, to about 19 significant digits.
     long double approximate() const;
 
 private:
+    static constexpr std::size_t capacity = 80;
     void trim();
-    std::vector<std::uint32_t> limbs_; // least significant first, no leading zero limbs
+    std::array<std::uint32_t, capacity> limbs_{}; // least significant first
+    std::size_t size_ = 0;                        // no leading zero limbs
 };
 
 // An exact non-negative fraction.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resistor_code/combine.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "resistor_code/pair_tables.h"
@@ -11,13 +13,57 @@ namespace {
 
 using Join = Network::Join;
 
+// How to build a candidate: its shape's joins and up to four parts. Small,
+// so that a search can set many aside before it builds any.
+struct Recipe {
+    enum class Shape : std::uint8_t { one, pair, single_pair, pair_pair, singles_pair };
+    Shape shape;
+    Join outer = Join::none, middle = Join::none, inner = Join::none;
+    std::array<std::uint16_t, 4> parts{};
+
+    std::size_t part_count() const
+    {
+        static constexpr std::size_t counts[] = {1, 2, 3, 4, 4};
+        return counts[std::size_t(shape)];
+    }
+
+    Network build(const PartsBin& bin) const
+    {
+        const auto part = [&](std::size_t i) { return single(bin, parts[i]); };
+        const auto pair = [&](Join join, std::size_t i) { return joined(join, part(i), part(i + 1)); };
+        switch (shape) {
+        case Shape::one:
+            return part(0);
+        case Shape::pair:
+            return pair(outer, 0);
+        case Shape::single_pair:
+            return joined(outer, part(0), pair(inner, 1));
+        case Shape::pair_pair:
+            return joined(outer, pair(middle, 0), pair(inner, 2));
+        case Shape::singles_pair:
+            break;
+        }
+        return joined(outer, part(0), joined(middle, part(1), pair(inner, 2)));
+    }
+
+    bool in_stock(const PartsBin& bin) const
+    {
+        for (std::size_t i = 0; i < part_count(); ++i)
+            if (std::count(parts.begin(), parts.begin() + std::ptrdiff_t(part_count()), parts[i]) > bin.available(parts[i]))
+                return false;
+        return true;
+    }
+};
+
 // Keeps the best network offered so far. Offers are screened in double
-// precision with a margin far wider than its rounding, and only those that
-// pass are compared exactly, so no truly better network is ever screened out.
+// precision with a margin far wider than its rounding; those that pass are
+// set aside, and only those still in the running are compared exactly, as
+// fractions, so no truly better network is ever screened out and a better
+// one found later costs nothing exact.
 class Chooser {
 public:
     Chooser(const PartsBin& bin, Decimal target)
-        : bin_(bin), base_(std::min(lowest_exponent(bin), target.exponent)),
+        : bin_(bin), counts_limit_(bin.counts_limit()), base_(std::min(lowest_exponent(bin), target.exponent)),
           target_{BigNatural::scaled(target, base_), BigNatural(1)}, ohms_(to_double(target))
     {
     }
@@ -27,19 +73,29 @@ public:
     // True when a network this far from the target, in double precision, cannot win.
     bool hopeless(double error) const { return error > best_ + 1e-12 * (ohms_ + best_); }
 
-    // Whether a network of resistance r could still win; make() builds it.
-    template <class Make>
-    bool offer(double r, Make make)
+    // Whether a network of resistance r could still win.
+    bool offer(double r, const Recipe& recipe)
     {
         const double error = std::fabs(r - ohms_);
         if (hopeless(error))
             return false;
-        consider(make(), error);
+        if (counts_limit_ && !recipe.in_stock(bin_))
+            return true;
+        best_ = std::min(best_, error);
+        waiting_.push_back({error, recipe});
+        if (waiting_.size() >= prune_at_) {
+            std::erase_if(waiting_, [&](const Waiting& w) { return hopeless(w.error); });
+            // Many left are ties: settle them now, so that memory stays small.
+            if (waiting_.size() >= 4096)
+                settle();
+            prune_at_ = std::max<std::size_t>(64, 2 * waiting_.size());
+        }
         return true;
     }
 
-    std::optional<BestNetwork> chosen() const
+    std::optional<BestNetwork> chosen()
     {
+        settle();
         if (!champion_)
             return std::nullopt;
         const double ohms = approximate(champion_->ohms, base_);
@@ -48,8 +104,14 @@ public:
     }
 
 private:
+    struct Waiting {
+        double error;
+        Recipe recipe;
+    };
+
     struct Champion {
         Network network;
+        double rough_error;
         Fraction ohms;
         Fraction error;
         std::size_t distinct;
@@ -58,22 +120,31 @@ private:
 
     const std::string& text_of(const Champion& c) const
     {
+        if (part_texts_.empty())
+            part_texts_ = part_texts(bin_);
         if (c.text.empty())
-            c.text = network_text(c.network, bin_);
+            c.text = network_text(c.network, part_texts_);
         return c.text;
     }
 
-    void consider(Network network, double error)
+    void settle()
     {
-        if (bin_.counts_limit() && !in_stock(network, bin_))
-            return;
-        Fraction ohms = exact_ohms(network, bin_, base_);
-        Champion challenger{std::move(network), ohms, distance(ohms, target_), 0, {}};
-        challenger.distinct = distinct_values(challenger.network);
-        best_ = std::min(best_, error);
-        if (champion_ && !wins(challenger, *champion_))
-            return;
-        champion_ = std::move(challenger);
+        if (champion_ && hopeless(champion_->rough_error))
+            champion_.reset();
+        for (const Waiting& w : waiting_) {
+            if (hopeless(w.error))
+                continue;
+            Network network = w.recipe.build(bin_);
+            // The same network, reached another way.
+            if (champion_ && champion_->network == network)
+                continue;
+            Fraction ohms = exact_ohms(network, bin_, base_);
+            Champion challenger{std::move(network), w.error, ohms, distance(ohms, target_), 0, {}};
+            challenger.distinct = distinct_values(challenger.network);
+            if (!champion_ || wins(challenger, *champion_))
+                champion_ = std::move(challenger);
+        }
+        waiting_.clear();
     }
 
     bool wins(const Champion& a, const Champion& b) const
@@ -86,10 +157,14 @@ private:
     }
 
     const PartsBin& bin_;
+    bool counts_limit_;
+    mutable std::vector<std::string> part_texts_; // made at the first tie
     int base_;
     Fraction target_;
     double ohms_;
     double best_ = HUGE_VAL;
+    std::vector<Waiting> waiting_;
+    std::size_t prune_at_ = 64;
     std::optional<Champion> champion_;
 };
 
@@ -114,14 +189,16 @@ struct Search {
     {
         const auto& v = tables.singles;
         const std::size_t at = std::size_t(std::lower_bound(v.begin(), v.end(), chooser.target()) - v.begin());
-        visit_around(v.size(), at, [&](std::size_t k) { return chooser.offer(v[k], [&] { return single(bin, k); }); });
+        visit_around(v.size(), at, [&](std::size_t k) {
+            return chooser.offer(v[k], {Recipe::Shape::one, Join::none, Join::none, Join::none, {std::uint16_t(k)}});
+        });
     }
 
     void two_parts(Join join)
     {
         const auto& t = table(join);
         visit_around(t.size(), first_not_below(t, chooser.target()), [&](std::size_t k) {
-            return chooser.offer(t[k].ohms, [&] { return pair_network(bin, join, t[k]); });
+            return chooser.offer(t[k].ohms, {Recipe::Shape::pair, join, Join::none, Join::none, {t[k].a, t[k].b}});
         });
     }
 
@@ -132,9 +209,8 @@ struct Search {
         for (std::size_t a = 0; a < tables.singles.size(); ++a) {
             const double x = tables.singles[a];
             visit_around(t.size(), first_not_below(t, partner(outer, chooser.target(), x)), [&](std::size_t k) {
-                return chooser.offer(combined(outer, x, t[k].ohms), [&] {
-                    return joined(outer, single(bin, a), pair_network(bin, inner, t[k]));
-                });
+                return chooser.offer(combined(outer, x, t[k].ohms), {Recipe::Shape::single_pair, outer, Join::none,
+                                                                     inner, {std::uint16_t(a), t[k].a, t[k].b}});
             });
         }
     }
@@ -157,9 +233,8 @@ struct Search {
             while (at > 0 && right[at - 1].ohms >= wanted)
                 --at;
             visit_around(right.size(), at, [&](std::size_t k) {
-                return chooser.offer(combined(outer, x.ohms, right[k].ohms), [&] {
-                    return joined(outer, pair_network(bin, first, x), pair_network(bin, second, right[k]));
-                });
+                return chooser.offer(combined(outer, x.ohms, right[k].ohms),
+                                     {Recipe::Shape::pair_pair, outer, first, second, {x.a, x.b, right[k].a, right[k].b}});
             });
         }
     }
@@ -188,10 +263,9 @@ struct Search {
                     break;
                 at = shrink_to(t, at, partner(middle, rest, v[b]));
                 visit_around(t.size(), at, [&](std::size_t k) {
-                    return chooser.offer(combined(outer, v[a], combined(middle, v[b], t[k].ohms)), [&] {
-                        return joined(outer, single(bin, a),
-                                      joined(middle, single(bin, b), pair_network(bin, inner, t[k])));
-                    });
+                    return chooser.offer(combined(outer, v[a], combined(middle, v[b], t[k].ohms)),
+                                         {Recipe::Shape::singles_pair, outer, middle, inner,
+                                          {std::uint16_t(a), std::uint16_t(b), t[k].a, t[k].b}});
                 });
             }
         }
@@ -240,18 +314,22 @@ std::vector<std::optional<BestNetwork>> best_networks(const PartsBin& bin, Decim
                 for (Join join : {Join::series, Join::parallel})
                     search.two_parts(join);
                 break;
+            // Shapes with parallel joins first: their values lie closer
+            // together, so the best so far is small early and sums, which
+            // tie often, are mostly screened out before they need an exact look.
             case 3:
-                for (Join outer : {Join::series, Join::parallel})
-                    for (Join inner : {Join::series, Join::parallel})
+                for (Join outer : {Join::parallel, Join::series})
+                    for (Join inner : {Join::parallel, Join::series})
                         search.single_with_pair(outer, inner);
                 break;
             default:
-                for (Join outer : {Join::series, Join::parallel}) {
-                    search.pair_with_pair(outer, Join::series, Join::series);
-                    search.pair_with_pair(outer, Join::series, Join::parallel);
-                    search.pair_with_pair(outer, Join::parallel, Join::parallel);
-                    for (Join inner : {Join::series, Join::parallel})
+                for (Join outer : {Join::parallel, Join::series})
+                    for (Join inner : {Join::parallel, Join::series})
                         search.two_singles_with_pair(outer, inner);
+                for (Join outer : {Join::parallel, Join::series}) {
+                    search.pair_with_pair(outer, Join::parallel, Join::parallel);
+                    search.pair_with_pair(outer, Join::series, Join::parallel);
+                    search.pair_with_pair(outer, Join::series, Join::series);
                 }
             }
         }

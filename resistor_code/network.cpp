@@ -35,6 +35,21 @@ bool goes_first(const Network& a, const Network& b)
     return a_single ? a.part > b.part : a.join < b.join;
 }
 
+template <class PartText>
+std::string text_with(const Network& network, const PartText& part_text)
+{
+    if (network.join == Network::Join::none)
+        return part_text(network.part);
+    std::string text;
+    for (const Network& operand : network.operands) {
+        if (!text.empty())
+            text += network.join == Network::Join::series ? " + " : " || ";
+        const bool bracketed = operand.join != Network::Join::none;
+        text += bracketed ? "(" + text_with(operand, part_text) + ")" : text_with(operand, part_text);
+    }
+    return text;
+}
+
 } // namespace
 
 Network single(const PartsBin& bin, std::size_t part)
@@ -73,18 +88,22 @@ bool in_stock(const Network& network, const PartsBin& bin)
     return true;
 }
 
+std::vector<std::string> part_texts(const PartsBin& bin)
+{
+    std::vector<std::string> texts;
+    for (const Part& part : bin.parts)
+        texts.push_back(ohms_text(part.ohms));
+    return texts;
+}
+
+std::string network_text(const Network& network, const std::vector<std::string>& part_texts)
+{
+    return text_with(network, [&](std::size_t part) { return part_texts[part]; });
+}
+
 std::string network_text(const Network& network, const PartsBin& bin)
 {
-    if (network.join == Network::Join::none)
-        return ohms_text(bin.parts[network.part].ohms);
-    std::string text;
-    for (const Network& operand : network.operands) {
-        if (!text.empty())
-            text += network.join == Network::Join::series ? " + " : " || ";
-        const bool bracketed = operand.join != Network::Join::none;
-        text += bracketed ? "(" + network_text(operand, bin) + ")" : network_text(operand, bin);
-    }
-    return text;
+    return text_with(network, [&](std::size_t part) { return ohms_text(bin.parts[part].ohms); });
 }
 
 Fraction exact_ohms(const Network& network, const PartsBin& bin, int base)

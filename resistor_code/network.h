@@ -37,6 +37,9 @@ bool in_stock(const Network& network, const PartsBin& bin);
 
 // "1.2 kΩ + 33 Ω", "1 kΩ || (2.2 kΩ + 4.7 kΩ)".
 std::string network_text(const Network& network, const PartsBin& bin);
+// The same from each part's text made once.
+std::vector<std::string> part_texts(const PartsBin& bin);
+std::string network_text(const Network& network, const std::vector<std::string>& part_texts);
 
 // The exact resistance in units of 10^base ohms; base must not exceed any part's exponent.
 Fraction exact_ohms(const Network& network, const PartsBin& bin, int base);

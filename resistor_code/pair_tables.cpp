@@ -1,7 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resistor_code/pair_tables.h"
 
+#include <bit>
+#include <cstring>
+
 namespace vellisk::code {
+
+namespace {
+
+// Positive doubles order as their bits do. One counting pass on the exponent
+// and the top mantissa bits leaves small buckets to sort: a few times faster
+// than sorting the whole table, which is most of a search's time otherwise.
+void sort_by_ohms(std::vector<PairEntry>& table)
+{
+    const auto by_ohms = [](const PairEntry& p, const PairEntry& q) { return p.ohms < q.ohms; };
+    const auto key = [](double ohms) { return std::bit_cast<std::uint64_t>(ohms) >> 43; };
+    if (table.size() < 4096) {
+        std::sort(table.begin(), table.end(), by_ohms);
+        return;
+    }
+    std::uint64_t low = UINT64_MAX, high = 0;
+    for (const PairEntry& entry : table) {
+        low = std::min(low, key(entry.ohms));
+        high = std::max(high, key(entry.ohms));
+    }
+    if (high - low > (1u << 20)) {
+        std::sort(table.begin(), table.end(), by_ohms);
+        return;
+    }
+    std::vector<std::uint32_t> starts(high - low + 2, 0);
+    for (const PairEntry& entry : table)
+        ++starts[key(entry.ohms) - low + 1];
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        starts[i] += starts[i - 1];
+    std::vector<PairEntry> sorted(table.size());
+    std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+    for (const PairEntry& entry : table)
+        sorted[next[key(entry.ohms) - low]++] = entry;
+    for (std::size_t i = 0; i + 1 < starts.size(); ++i)
+        std::sort(sorted.begin() + starts[i], sorted.begin() + starts[i + 1], by_ohms);
+    table.swap(sorted);
+}
+
+} // namespace
 
 PairTables pair_tables(const PartsBin& bin, bool with_pairs)
 {
@@ -21,9 +62,8 @@ PairTables pair_tables(const PartsBin& bin, bool with_pairs)
             tables.series.push_back({x + y, std::uint16_t(a), std::uint16_t(b)});
             tables.parallel.push_back({x * y / (x + y), std::uint16_t(a), std::uint16_t(b)});
         }
-    const auto by_ohms = [](const PairEntry& p, const PairEntry& q) { return p.ohms < q.ohms; };
-    std::sort(tables.series.begin(), tables.series.end(), by_ohms);
-    std::sort(tables.parallel.begin(), tables.parallel.end(), by_ohms);
+    sort_by_ohms(tables.series);
+    sort_by_ohms(tables.parallel);
     return tables;
 }
 
