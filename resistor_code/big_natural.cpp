@@ -60,6 +60,7 @@ BigNatural operator*(const BigNatural& a, const BigNatural& b)
         return product;
     if (a.size_ + b.size_ > BigNatural::capacity)
         std::abort();
+    std::fill_n(product.limbs_.begin(), a.size_ + b.size_, 0u);
     for (std::size_t i = 0; i < a.size_; ++i) {
         std::uint64_t carry = 0;
         for (std::size_t j = 0; j < b.size_; ++j) {

@@ -36,7 +36,7 @@ public:
 private:
     static constexpr std::size_t capacity = 80;
     void trim();
-    std::array<std::uint32_t, capacity> limbs_{}; // least significant first
+    std::array<std::uint32_t, capacity> limbs_; // least significant first; past size_ unset
     std::size_t size_ = 0;                        // no leading zero limbs
 };
 

@@ -13,6 +13,14 @@ namespace {
 
 using Join = Network::Join;
 
+Fraction exactly_joined(Join join, const Fraction& a, const Fraction& b)
+{
+    // a/b + c/d = (ad + cb)/bd; a/b || c/d = ac/(ad + cb).
+    BigNatural cross = a.numerator * b.denominator + b.numerator * a.denominator;
+    return join == Join::series ? Fraction{std::move(cross), a.denominator * b.denominator}
+                                : Fraction{a.numerator * b.numerator, std::move(cross)};
+}
+
 // How to build a candidate: its shape's joins and up to four parts. Small,
 // so that a search can set many aside before it builds any.
 struct Recipe {
@@ -46,6 +54,34 @@ struct Recipe {
         return joined(outer, part(0), joined(middle, part(1), pair(inner, 2)));
     }
 
+    std::size_t distinct_values() const
+    {
+        std::size_t distinct = 0;
+        for (std::size_t i = 0; i < part_count(); ++i)
+            distinct += std::find(parts.begin(), parts.begin() + std::ptrdiff_t(i), parts[i]) == parts.begin() + std::ptrdiff_t(i);
+        return distinct;
+    }
+
+    // The exact resistance, from each part's exact value.
+    Fraction exact_ohms(const std::vector<BigNatural>& values) const
+    {
+        const auto part = [&](std::size_t i) { return Fraction{values[parts[i]], BigNatural(1)}; };
+        const auto pair = [&](Join join, std::size_t i) { return exactly_joined(join, part(i), part(i + 1)); };
+        switch (shape) {
+        case Shape::one:
+            return part(0);
+        case Shape::pair:
+            return pair(outer, 0);
+        case Shape::single_pair:
+            return exactly_joined(outer, part(0), pair(inner, 1));
+        case Shape::pair_pair:
+            return exactly_joined(outer, pair(middle, 0), pair(inner, 2));
+        case Shape::singles_pair:
+            break;
+        }
+        return exactly_joined(outer, part(0), exactly_joined(middle, part(1), pair(inner, 2)));
+    }
+
     bool in_stock(const PartsBin& bin) const
     {
         for (std::size_t i = 0; i < part_count(); ++i)
@@ -73,13 +109,14 @@ public:
     // True when a network this far from the target, in double precision, cannot win.
     bool hopeless(double error) const { return error > best_ + 1e-12 * (ohms_ + best_); }
 
-    // Whether a network of resistance r could still win.
-    bool offer(double r, const Recipe& recipe)
+    // Whether a network of resistance r could still win. A repeat (another
+    // order of the same parts that the search meets elsewhere) is not taken.
+    bool offer(double r, const Recipe& recipe, bool repeat = false)
     {
         const double error = std::fabs(r - ohms_);
         if (hopeless(error))
             return false;
-        if (counts_limit_ && !recipe.in_stock(bin_))
+        if (repeat || (counts_limit_ && !recipe.in_stock(bin_)))
             return true;
         best_ = std::min(best_, error);
         waiting_.push_back({error, recipe});
@@ -100,7 +137,7 @@ public:
             return std::nullopt;
         const double ohms = approximate(champion_->ohms, base_);
         const bool exact = champion_->error.numerator.is_zero();
-        return BestNetwork{champion_->network, ohms, exact ? 0.0 : (ohms - ohms_) / ohms_ * 100, exact};
+        return BestNetwork{network_of(*champion_), ohms, exact ? 0.0 : (ohms - ohms_) / ohms_ * 100, exact};
     }
 
 private:
@@ -110,7 +147,8 @@ private:
     };
 
     struct Champion {
-        Network network;
+        mutable std::optional<Network> built;
+        Recipe recipe;
         double rough_error;
         Fraction ohms;
         Fraction error;
@@ -118,12 +156,19 @@ private:
         mutable std::string text; // made when a tie needs it
     };
 
+    const Network& network_of(const Champion& c) const
+    {
+        if (!c.built)
+            c.built = c.recipe.build(bin_);
+        return *c.built;
+    }
+
     const std::string& text_of(const Champion& c) const
     {
         if (part_texts_.empty())
             part_texts_ = part_texts(bin_);
         if (c.text.empty())
-            c.text = network_text(c.network, part_texts_);
+            c.text = network_text(network_of(c), part_texts_);
         return c.text;
     }
 
@@ -131,16 +176,16 @@ private:
     {
         if (champion_ && hopeless(champion_->rough_error))
             champion_.reset();
+        if (part_values_.empty() && !waiting_.empty())
+            for (const Part& part : bin_.parts)
+                part_values_.push_back(BigNatural::scaled(part.ohms, base_));
         for (const Waiting& w : waiting_) {
             if (hopeless(w.error))
                 continue;
-            Network network = w.recipe.build(bin_);
-            // The same network, reached another way.
-            if (champion_ && champion_->network == network)
-                continue;
-            Fraction ohms = exact_ohms(network, bin_, base_);
-            Champion challenger{std::move(network), w.error, ohms, distance(ohms, target_), 0, {}};
-            challenger.distinct = distinct_values(challenger.network);
+            // The network itself is built only when it wins or a tie needs its text.
+            Fraction ohms = w.recipe.exact_ohms(part_values_);
+            Champion challenger{std::nullopt, w.recipe, w.error, ohms, distance(ohms, target_),
+                                w.recipe.distinct_values(), {}};
             if (!champion_ || wins(challenger, *champion_))
                 champion_ = std::move(challenger);
         }
@@ -153,12 +198,14 @@ private:
             return order < 0;
         if (a.distinct != b.distinct)
             return a.distinct < b.distinct;
+        // The same network reached another way has the same text.
         return text_of(a) < text_of(b);
     }
 
     const PartsBin& bin_;
     bool counts_limit_;
     mutable std::vector<std::string> part_texts_; // made at the first tie
+    std::vector<BigNatural> part_values_; // in units of 10^base_, made at the first exact look
     int base_;
     Fraction target_;
     double ohms_;
@@ -209,8 +256,10 @@ struct Search {
         for (std::size_t a = 0; a < tables.singles.size(); ++a) {
             const double x = tables.singles[a];
             visit_around(t.size(), first_not_below(t, partner(outer, chooser.target(), x)), [&](std::size_t k) {
-                return chooser.offer(combined(outer, x, t[k].ohms), {Recipe::Shape::single_pair, outer, Join::none,
-                                                                     inner, {std::uint16_t(a), t[k].a, t[k].b}});
+                // a + (b + c) once, with a the first of the three.
+                return chooser.offer(combined(outer, x, t[k].ohms),
+                                     {Recipe::Shape::single_pair, outer, Join::none, inner, {std::uint16_t(a), t[k].a, t[k].b}},
+                                     outer == inner && a > t[k].a);
             });
         }
     }
@@ -223,7 +272,8 @@ struct Search {
         const auto& right = table(second);
         const double target = chooser.target();
         std::size_t at = right.size();
-        for (const PairEntry& x : left) {
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            const PairEntry& x = left[i];
             // Past hope for every partner: a series only grows, a parallel never exceeds x.
             if (outer == Join::series && chooser.hopeless(x.ohms - target))
                 break;
@@ -232,9 +282,15 @@ struct Search {
             const double wanted = partner(outer, target, x.ohms);
             while (at > 0 && right[at - 1].ohms >= wanted)
                 --at;
+            // From one table, each two pairs once; a + b + c + d (all one
+            // join) once, as the two first parts with the two last.
+            const auto repeat = [&](std::size_t k) {
+                return first == second && (outer == first ? x.b > right[k].a : k < i);
+            };
             visit_around(right.size(), at, [&](std::size_t k) {
                 return chooser.offer(combined(outer, x.ohms, right[k].ohms),
-                                     {Recipe::Shape::pair_pair, outer, first, second, {x.a, x.b, right[k].a, right[k].b}});
+                                     {Recipe::Shape::pair_pair, outer, first, second, {x.a, x.b, right[k].a, right[k].b}},
+                                     repeat(k));
             });
         }
     }
@@ -263,9 +319,11 @@ struct Search {
                     break;
                 at = shrink_to(t, at, partner(middle, rest, v[b]));
                 visit_around(t.size(), at, [&](std::size_t k) {
+                    // b || (c || d) once, with b the first of the three.
                     return chooser.offer(combined(outer, v[a], combined(middle, v[b], t[k].ohms)),
                                          {Recipe::Shape::singles_pair, outer, middle, inner,
-                                          {std::uint16_t(a), std::uint16_t(b), t[k].a, t[k].b}});
+                                          {std::uint16_t(a), std::uint16_t(b), t[k].a, t[k].b}},
+                                         middle == inner && b > t[k].a);
                 });
             }
         }
@@ -300,9 +358,12 @@ std::size_t parts_in_bin(const PartsBin& bin)
 std::vector<std::optional<BestNetwork>> best_networks(const PartsBin& bin, Decimal target, int max_parts)
 {
     max_parts = std::clamp(max_parts, 1, max_network_parts);
-    const PairTables tables = pair_tables(bin, max_parts >= 2);
+    // The pairs only once a count needs them: one part is often exact already.
+    PairTables tables = pair_tables(bin, false);
     std::vector<std::optional<BestNetwork>> best;
     for (int n = 1; n <= max_parts; ++n) {
+        if (n == 2)
+            tables = pair_tables(bin, true);
         Chooser chooser(bin, target);
         Search search{bin, tables, chooser};
         if (std::size_t(n) <= parts_in_bin(bin)) {

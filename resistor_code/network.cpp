@@ -4,24 +4,31 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <map>
 
 namespace vellisk::code {
 
 namespace {
 
-void count_parts(const Network& network, std::map<std::size_t, int>& counts)
+void list_parts(const Network& network, std::vector<std::size_t>& parts)
 {
     if (network.join == Network::Join::none)
-        ++counts[network.part];
+        parts.push_back(network.part);
     for (const Network& operand : network.operands)
-        count_parts(operand, counts);
+        list_parts(operand, parts);
 }
 
-std::map<std::size_t, int> part_counts(const Network& network)
+// Each part the network uses and how many times, by part.
+std::vector<std::pair<std::size_t, int>> part_counts(const Network& network)
 {
-    std::map<std::size_t, int> counts;
-    count_parts(network, counts);
+    std::vector<std::size_t> parts;
+    list_parts(network, parts);
+    std::sort(parts.begin(), parts.end());
+    std::vector<std::pair<std::size_t, int>> counts;
+    for (std::size_t part : parts) {
+        if (counts.empty() || counts.back().first != part)
+            counts.push_back({part, 0});
+        ++counts.back().second;
+    }
     return counts;
 }
 
@@ -106,13 +113,13 @@ std::string network_text(const Network& network, const PartsBin& bin)
     return text_with(network, [&](std::size_t part) { return ohms_text(bin.parts[part].ohms); });
 }
 
-Fraction exact_ohms(const Network& network, const PartsBin& bin, int base)
+Fraction exact_ohms(const Network& network, const std::vector<BigNatural>& part_values)
 {
     if (network.join == Network::Join::none)
-        return {BigNatural::scaled(bin.parts[network.part].ohms, base), BigNatural(1)};
-    Fraction total = exact_ohms(network.operands.front(), bin, base);
+        return {part_values[network.part], BigNatural(1)};
+    Fraction total = exact_ohms(network.operands.front(), part_values);
     for (std::size_t i = 1; i < network.operands.size(); ++i) {
-        const Fraction next = exact_ohms(network.operands[i], bin, base);
+        const Fraction next = exact_ohms(network.operands[i], part_values);
         const BigNatural cross = total.numerator * next.denominator + next.numerator * total.denominator;
         // a/b + c/d = (ad + cb)/bd; a/b || c/d = ac/(ad + cb).
         total = network.join == Network::Join::series

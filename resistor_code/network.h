@@ -41,8 +41,9 @@ std::string network_text(const Network& network, const PartsBin& bin);
 std::vector<std::string> part_texts(const PartsBin& bin);
 std::string network_text(const Network& network, const std::vector<std::string>& part_texts);
 
-// The exact resistance in units of 10^base ohms; base must not exceed any part's exponent.
-Fraction exact_ohms(const Network& network, const PartsBin& bin, int base);
+// The exact resistance in units of 10^base ohms, from each part's value in
+// those units (BigNatural::scaled with the same base).
+Fraction exact_ohms(const Network& network, const std::vector<BigNatural>& part_values);
 
 // The lowest exponent among the bin's values, for exact_ohms.
 int lowest_exponent(const PartsBin& bin);
