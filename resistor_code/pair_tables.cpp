@@ -14,7 +14,7 @@ namespace {
 void sort_by_ohms(std::vector<PairEntry>& table)
 {
     const auto by_ohms = [](const PairEntry& p, const PairEntry& q) { return p.ohms < q.ohms; };
-    const auto key = [](double ohms) { return std::bit_cast<std::uint64_t>(ohms) >> 43; };
+    const auto key = [](double ohms) { return std::bit_cast<std::uint64_t>(ohms) >> 40; };
     if (table.size() < 4096) {
         std::sort(table.begin(), table.end(), by_ohms);
         return;
