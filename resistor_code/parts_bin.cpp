@@ -66,18 +66,24 @@ Outcome<PartsBin> series_bin(ESeries series, Decimal low, Decimal high)
     return bin;
 }
 
-Outcome<PartsBin> stock_bin(std::vector<Part> parts)
+std::vector<Part> merged_parts(std::vector<Part> parts)
 {
     std::sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return compare(a.ohms, b.ohms) < 0; });
-    PartsBin bin;
+    std::vector<Part> merged;
     for (const Part& part : parts) {
-        if (!bin.parts.empty() && bin.parts.back().ohms == part.ohms) {
-            auto& count = bin.parts.back().count;
+        if (!merged.empty() && merged.back().ohms == part.ohms) {
+            auto& count = merged.back().count;
             count = count && part.count ? std::optional(std::min(*count + *part.count, max_network_parts)) : std::nullopt;
         } else {
-            bin.parts.push_back(part);
+            merged.push_back(part);
         }
     }
+    return merged;
+}
+
+Outcome<PartsBin> stock_bin(std::vector<Part> parts)
+{
+    PartsBin bin{merged_parts(std::move(parts))};
     std::erase_if(bin.parts, [](const Part& part) { return part.ohms.significand == 0 || part.count == 0; });
     if (bin.parts.empty())
         return BadValue{"the stock lists no value above 0 Ω that is in stock"};

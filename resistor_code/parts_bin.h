@@ -38,8 +38,11 @@ std::strong_ordering compare(Decimal a, Decimal b);
 // Every value of the series from low to high, both included.
 Outcome<PartsBin> series_bin(ESeries series, Decimal low, Decimal high);
 
-// Merges repeated values (counts add; no count wins), drops values with a
-// count of 0 and checks the bin is not empty, nor too large.
+// Ascending, each value once: counts add, and no count (unlimited) wins.
+std::vector<Part> merged_parts(std::vector<Part> parts);
+
+// Merges repeated values, drops values with a count of 0 and checks the bin
+// is not empty, nor too large.
 Outcome<PartsBin> stock_bin(std::vector<Part> parts);
 
 // The bin without the value; refused when the bin has no such value.
