@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The window program, which `vellisk` starts for anything that is not a command.
 #include <QApplication>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "about/about_window.h"
+#include "app/display_check.h"
 #include "app/main_form.h"
 #include "app/windows.h"
-#include "cli/command_line.h"
-#include "cli/command_path.h"
+#include "cli/front.h"
 #include "platform/fonts.h"
 #include "platform/locale_separators.h"
 #include "platform/window_placement.h"
@@ -13,12 +18,17 @@
 
 int main(int argc, char* argv[])
 {
-    // A command answers in the terminal before anything of the window exists;
-    // no arguments, or only Qt's own, open the window.
-    if (const auto arguments = vellisk::cli::command_arguments(argc, argv); !arguments.empty())
-        return vellisk::cli::run_command_line(argc, argv, arguments);
-
+    if (!vellisk::display_available(argc, argv)) {
+        std::fputs(vellisk::no_display_message, stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
+    // Qt has taken its own options out of argv; the window has none of its own.
+    if (argc > 1) {
+        const std::vector<std::string> leftover(argv + 1, argv + argc);
+        std::fprintf(stderr, "vellisk: %s\nTry 'vellisk --help'.\n", vellisk::cli::leftover_message(leftover).c_str());
+        return 2;
+    }
     QApplication::setApplicationName(QStringLiteral(VELLISK_PRODUCT_NAME));
     // The title names the program on the taskbar and captions its error boxes.
     QApplication::setApplicationDisplayName(QStringLiteral(VELLISK_PRODUCT_NAME));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The yardstick for a one-shot command: linked to the same Qt libraries as
-// Vellisk, it takes the same QCoreApplication path and prints one line.
+// What a one-shot command cost while one program held both the commands and
+// the window: linked to the window's Qt libraries, it starts a
+// QCoreApplication and prints one line.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QWidget>
@@ -9,7 +10,7 @@
 
 int main(int argc, char* argv[])
 {
-    // Never taken; it keeps the Widgets and Gui libraries in the program, as in Vellisk.
+    // Never taken; it keeps the Widgets and Gui libraries in the program.
     if (argc > 1000) {
         QApplication app(argc, argv);
         QWidget().show();

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <span>
 #include <string>
-#include <vector>
+
+#include "cli/command_table.h"
 
 namespace vellisk::cli {
 
-// Runs `vellisk COMMAND ...` (arguments as command_arguments gives them) under
-// a QCoreApplication: no display, platform plugin, fonts or widgets. Returns
-// the exit code: 0, 1 for a bad value, 2 for a usage error.
-int run_command_line(int argc, char* argv[], const std::vector<std::string>& arguments);
+// Runs `vellisk ARGUMENTS...` (the words after the program's name): a command
+// from the table, --help or --version. No Qt, no display. Returns the exit
+// code: 0, 1 for a bad value or a failed write, 2 for a usage error.
+int run_command_line(std::span<const std::string> arguments, const Streams& streams);
 
 } // namespace vellisk::cli

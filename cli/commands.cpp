@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/commands.h"
 
+#include <cstring>
 #include <string_view>
 
 #include "cli/answer_text.h"
@@ -23,6 +24,8 @@ Outcome<Settings> settings_for(const Request& request)
 {
     Settings settings{request.command, request.json, std::nullopt};
     if (request.tolerance) {
+        if (trimmed(*request.tolerance).starts_with('-'))
+            return BadValue{"--tolerance: the tolerance must be positive, such as 5%"};
         const auto percent = parse_percent(*request.tolerance);
         if (const auto* bad = std::get_if<BadValue>(&percent))
             return BadValue{"--tolerance: " + bad->message};
@@ -79,62 +82,58 @@ Outcome<std::string> answer(const Settings& settings, const std::vector<std::str
     });
 }
 
-void write_line(std::FILE* out, const std::string& text)
-{
-    std::fwrite(text.data(), 1, text.size(), out);
-    std::fputc('\n', out);
-}
+bool blank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
 
-void report(std::FILE* out, std::FILE* err, const std::string& message)
-{
-    // Whatever came before reaches the terminal first, so a message sits
-    // next to the answers around it.
-    std::fflush(out);
-    write_line(err, "vellisk: " + message);
-}
-
-int run_batch(const Settings& settings, std::FILE* in, std::FILE* out, std::FILE* err)
+int run_batch(const Settings& settings, const Streams& streams)
 {
     int code = exit_ok;
-    LineReader reader(in, max_line_length);
+    LineReader reader(fileno(streams.in), max_line_length, [&] { std::fflush(streams.out); });
     LineReader::Line line;
-    for (long number = 1; reader.next(line); ++number) {
+    for (long number = 1; !write_failed(streams) && reader.next(line); ++number) {
+        if (!line.cut && blank(line.text)) {
+            write_line(streams, "");
+            continue;
+        }
         Outcome<std::string> result = line.cut
             ? BadValue{"the line is longer than " + std::to_string(max_line_length) + " characters"}
             : answer(settings, settings.command == Command::decode ? words_of(line.text)
                                                                     : std::vector<std::string_view>{line.text});
         if (const auto* text = std::get_if<std::string>(&result)) {
-            write_line(out, *text);
+            write_line(streams, *text);
             continue;
         }
         code = exit_bad_value;
         const std::string& message = std::get<BadValue>(result).message;
-        report(out, err, "line " + std::to_string(number) + ": " + message);
+        report(streams, "line " + std::to_string(number) + ": " + message);
         // An answer line for every input line, so the output lines up with the input.
-        write_line(out, settings.json ? error_json(line.text, message) : std::string());
+        write_line(streams, settings.json ? error_json(line.text, message) : std::string());
+    }
+    if (reader.error() != 0) {
+        report(streams, std::string("standard input: ") + std::strerror(reader.error()));
+        return exit_bad_value;
     }
     return code;
 }
 
 } // namespace
 
-int run(const Request& request, std::FILE* in, std::FILE* out, std::FILE* err)
+int run(const Request& request, const Streams& streams)
 {
     const auto settings = settings_for(request);
     if (const auto* bad = std::get_if<BadValue>(&settings)) {
-        report(out, err, bad->message);
+        report(streams, bad->message);
         return exit_bad_value;
     }
     if (request.words.size() == 1 && request.words[0] == "-")
-        return run_batch(std::get<Settings>(settings), in, out, err);
+        return run_batch(std::get<Settings>(settings), streams);
 
     const std::vector<std::string_view> words(request.words.begin(), request.words.end());
     const auto result = answer(std::get<Settings>(settings), words);
     if (const auto* bad = std::get_if<BadValue>(&result)) {
-        report(out, err, bad->message);
+        report(streams, bad->message);
         return exit_bad_value;
     }
-    write_line(out, std::get<std::string>(result));
+    write_line(streams, std::get<std::string>(result));
     return exit_ok;
 }
 

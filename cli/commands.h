@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/output.h"
 #include "resistor_code/outcome.h"
 
 // The three commands as a whole: options read, each input answered and
@@ -31,7 +31,10 @@ inline constexpr int exit_usage = 2;
 inline constexpr std::size_t max_line_length = 4096;
 
 // Answers on `out`, one line each; bad values on `err`, and in a JSON batch
-// on `out` as {"input", "error"} too. Returns exit_ok or exit_bad_value.
-int run(const Request& request, std::FILE* in, std::FILE* out, std::FILE* err);
+// on `out` as {"input", "error"} too. A batch reads `in` and hands each
+// answer on before it waits for more input; a blank line gets a blank answer.
+// Returns exit_ok or exit_bad_value; a failed write stops a batch, and
+// finish_output reports it.
+int run(const Request& request, const Streams& streams);
 
 } // namespace vellisk::cli

@@ -53,6 +53,7 @@ TEST(ReadFileVersion, ReadsTheFixedFileVersionOfAProgramFile)
     } cases[] = {
         {VERSIONED_FIXTURE, {1, 10, 0, 300}, "1.10.0, Build 300"},
         {VELLISK_PROGRAM, {1, 8, 1, 94}, "1.8.1, Build 94"},
+        {WINDOW_PROGRAM, {1, 8, 1, 94}, "1.8.1, Build 94"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(read_file_version(c.program), c.version) << c.program;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,9 +17,36 @@ namespace {
 
 struct Result {
     int exit_code = -1; // -1 when ended by a signal
+    int signal = 0;     // the signal that ended it
     std::string out;
     std::string err;
 };
+
+// How the program is run, besides its arguments.
+struct Setting {
+    std::string input;
+    // Sets ("NAME=value") or removes ("NAME") variables.
+    std::vector<std::string> environment;
+    // A file for standard output in place of the one read back ("/dev/full").
+    std::string out_to;
+    // Standard output a pipe that nobody reads any more.
+    bool out_to_closed_pipe = false;
+    bool sigpipe_ignored = false;
+};
+
+Setting with_input(std::string input)
+{
+    Setting setting;
+    setting.input = std::move(input);
+    return setting;
+}
+
+Setting with_environment(std::vector<std::string> environment)
+{
+    Setting setting;
+    setting.environment = std::move(environment);
+    return setting;
+}
 
 std::string contents(const std::string& path)
 {
@@ -29,32 +58,62 @@ std::string contents(const std::string& path)
 
 // No DISPLAY or WAYLAND_DISPLAY, and a platform plugin that does not exist:
 // anything that reached for the window system would fail.
-Result run(std::vector<std::string> arguments, const std::string& input = {})
+void prepare_child(const std::string& dir, const std::vector<std::string>& environment)
+{
+    const rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("QT_QPA_PLATFORM", "no-such-platform", 1);
+    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+    for (const std::string& variable : environment) {
+        if (const auto equals = variable.find('='); equals != std::string::npos)
+            setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
+        else
+            unsetenv(variable.c_str());
+    }
+}
+
+[[noreturn]] void exec_program(std::vector<std::string> arguments)
+{
+    std::vector<char*> argv{const_cast<char*>(VELLISK_PROGRAM)};
+    for (auto& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    execv(VELLISK_PROGRAM, argv.data());
+    _exit(127);
+}
+
+Result run(std::vector<std::string> arguments, const Setting& setting = {})
 {
     const std::string dir = ::testing::TempDir();
     const std::string in_path = dir + "/vellisk_in", out_path = dir + "/vellisk_out", err_path = dir + "/vellisk_err";
-    std::ofstream(in_path, std::ios::binary) << input;
+    std::ofstream(in_path, std::ios::binary) << setting.input;
+    std::ofstream(out_path, std::ios::binary | std::ios::trunc).flush();
+    int closed_pipe[2] = {-1, -1};
+    if (setting.out_to_closed_pipe) {
+        EXPECT_EQ(pipe(closed_pipe), 0);
+        close(closed_pipe[0]);
+    }
 
     const pid_t pid = fork();
     if (pid == 0) {
-        const rlimit no_core{0, 0};
-        setrlimit(RLIMIT_CORE, &no_core);
         dup2(open(in_path.c_str(), O_RDONLY), 0);
-        dup2(open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+        if (setting.out_to_closed_pipe)
+            dup2(closed_pipe[1], 1);
+        else
+            dup2(open(setting.out_to.empty() ? out_path.c_str() : setting.out_to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
         dup2(open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        setenv("QT_QPA_PLATFORM", "no-such-platform", 1);
-        std::vector<char*> argv{const_cast<char*>(VELLISK_PROGRAM)};
-        for (auto& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        execv(VELLISK_PROGRAM, argv.data());
-        _exit(127);
+        signal(SIGPIPE, setting.sigpipe_ignored ? SIG_IGN : SIG_DFL);
+        prepare_child(dir, setting.environment);
+        exec_program(std::move(arguments));
     }
+    if (setting.out_to_closed_pipe)
+        close(closed_pipe[1]);
     int status = 0;
     waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(out_path), contents(err_path)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, WIFSIGNALED(status) ? WTERMSIG(status) : 0,
+            contents(out_path), contents(err_path)};
 }
 
 TEST(Program, AnswersWithNoDisplay)
@@ -68,7 +127,7 @@ TEST(Program, AnswersWithNoDisplay)
     EXPECT_EQ(version.out, "Vellisk 1.8.1, Build 94\n");
     EXPECT_EQ(version.exit_code, 0);
 
-    const Result encoded = run({"-platform", "xcb", "encode", "--json", "4k7", "--tolerance", "5%"});
+    const Result encoded = run({"encode", "--json", "4k7", "--tolerance", "5%"});
     EXPECT_EQ(encoded.out, "{\"ohms\": 4700, \"bands4\": [\"yellow\", \"violet\", \"red\", \"gold\"], "
                            "\"bands5\": [\"yellow\", \"violet\", \"black\", \"brown\", \"gold\"]}\n");
     EXPECT_EQ(encoded.exit_code, 0);
@@ -110,14 +169,17 @@ TEST(Program, ABadValueExitsWithOneAndSaysWhatWasExpected)
 TEST(Program, AUsageErrorExitsWithTwoAndPointsToHelp)
 {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"--bogus"}, "vellisk: Unknown option 'bogus'.\n"},
         {{"bogus"}, "vellisk: unknown command 'bogus'\n"},
         {{"decode", "--frob", "red", "red", "red"}, "vellisk: Unknown option 'frob'.\n"},
-        {{"encode"}, "vellisk: encode takes one value, not 0\n"},
+        // A command given nothing at all, whichever it is.
+        {{"decode"}, "vellisk: decode needs colour bands, as in vellisk decode yellow violet red gold\n"},
+        {{"encode", "--json"}, "vellisk: encode needs one value, as in vellisk encode 4k7 --tolerance 5%\n"},
+        {{"nearest"}, "vellisk: nearest needs one value, as in vellisk nearest 4.5k --series E96\n"},
         {{"nearest", "1k", "2k"}, "vellisk: nearest takes one value, not 2\n"},
         {{"encode", "1k", "--series", "E12"}, "vellisk: Unknown option 'series'.\n"},
         {{"nearest", "1k", "--series"}, "vellisk: Missing value after '--series'.\n"},
-        {{"-platform", "xcb", "--frob"}, "vellisk: Unknown option 'frob'.\n"},
+        {{"-h", "--frob"}, "vellisk: Unknown option 'frob'.\n"},
+        {{"-47"}, "vellisk: unknown command '-47'\n"},
     };
     for (const auto& [arguments, message] : cases) {
         const Result outcome = run(arguments);
@@ -130,7 +192,7 @@ TEST(Program, AUsageErrorExitsWithTwoAndPointsToHelp)
 TEST(Program, BatchGoesOnPastABadLine)
 {
     const std::string input = "4k7\n4..7\r\n10 kΩ";
-    const Result json = run({"encode", "--json", "-"}, input);
+    const Result json = run({"encode", "--json", "-"}, with_input(input));
     EXPECT_EQ(json.exit_code, 1);
     EXPECT_EQ(json.out,
               "{\"ohms\": 4700, \"bands4\": [\"yellow\", \"violet\", \"red\"], \"bands5\": [\"yellow\", \"violet\", \"black\", \"brown\"]}\n"
@@ -138,19 +200,176 @@ TEST(Program, BatchGoesOnPastABadLine)
               "{\"ohms\": 10000, \"bands4\": [\"brown\", \"black\", \"orange\"], \"bands5\": [\"brown\", \"black\", \"black\", \"red\"]}\n");
     EXPECT_EQ(json.err, "vellisk: line 2: '4..7' is not a value: expected a resistance such as 4700, 4.7k, 4.7 kΩ, 4k7 or R47\n");
 
-    const Result text = run({"nearest", "-", "--series", "E6"}, "100\n\n" + std::string(5000, '9') + "\n1M\n");
+    const Result text = run({"nearest", "-", "--series", "E6"}, with_input("100\n" + std::string(5000, '9') + "\n1M\n"));
     EXPECT_EQ(text.exit_code, 1);
-    EXPECT_EQ(text.out, "100 Ω in E6: nearest 100 Ω (+0.00 %), below 100 Ω, above 100 Ω\n\n\n"
+    EXPECT_EQ(text.out, "100 Ω in E6: nearest 100 Ω (+0.00 %), below 100 Ω, above 100 Ω\n\n"
                         "1 MΩ in E6: nearest 1 MΩ (+0.00 %), below 1 MΩ, above 1 MΩ\n");
-    EXPECT_EQ(text.err, "vellisk: line 2: '' is not a value: expected a resistance such as 4700, 4.7k, 4.7 kΩ, 4k7 or R47\n"
-                        "vellisk: line 3: the line is longer than 4096 characters\n");
+    EXPECT_EQ(text.err, "vellisk: line 2: the line is longer than 4096 characters\n");
 
-    const Result decoded = run({"decode", "-"}, "red red red\nred red\n");
+    const Result decoded = run({"decode", "-"}, with_input("red red red\nred red\n"));
     EXPECT_EQ(decoded.exit_code, 1);
     EXPECT_EQ(decoded.out, "2.2 kΩ ±20 % (1.76 kΩ … 2.64 kΩ)\n\n");
 
-    const Result good = run({"encode", "-"}, "1k\n");
+    const Result good = run({"encode", "-"}, with_input("1k\n"));
     EXPECT_EQ(good.exit_code, 0);
+}
+
+TEST(Program, ABlankBatchLineGetsABlankAnswerAndIsNoError)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"encode", "-"}, "4 bands: brown black red; 5 bands: brown black black brown\n"},
+        {{"nearest", "--json", "-"}, "{\"ohms\": 1000, \"series\": \"E24\", \"below\": 1000, \"above\": 1000, "
+                                      "\"nearest\": 1000, \"deviation_percent\": 0}\n"},
+    };
+    for (const auto& [arguments, answer] : cases) {
+        const Result outcome = run(arguments, with_input("\n1k\n \t\r\n1k\n\n"));
+        EXPECT_EQ(outcome.exit_code, 0) << arguments[1];
+        EXPECT_EQ(outcome.out, "\n" + answer + "\n" + answer + "\n");
+        EXPECT_EQ(outcome.err, "");
+    }
+    const Result decoded = run({"decode", "-"}, with_input("red red red\n\n"));
+    EXPECT_EQ(decoded.exit_code, 0);
+    EXPECT_EQ(decoded.out, "2.2 kΩ ±20 % (1.76 kΩ … 2.64 kΩ)\n\n");
+}
+
+TEST(Program, AFailedWriteIsAnErrorThatNamesItself)
+{
+    // More than a buffer's worth of answers, so a batch fails while it runs too.
+    std::string many;
+    for (int i = 0; i < 20000; ++i)
+        many += "4k7\n";
+    const std::vector<std::string> commands[] = {
+        {"decode", "yellow", "violet", "red", "gold"}, {"encode", "4k7"}, {"nearest", "--json", "4k7"},
+        {"encode", "-"}, {"--help"}, {"encode", "--help"}, {"--version"},
+    };
+    for (const auto& arguments : commands) {
+        Setting full_disk = with_input(many);
+        full_disk.out_to = "/dev/full";
+        const Result full = run(arguments, full_disk);
+        EXPECT_EQ(full.exit_code, 1) << arguments[0];
+        EXPECT_EQ(full.err, "vellisk: write error: No space left on device\n") << arguments[0];
+
+        // Where SIGPIPE is ignored, the write fails with EPIPE instead of ending the program.
+        Setting closed = with_input(many);
+        closed.out_to_closed_pipe = true;
+        closed.sigpipe_ignored = true;
+        const Result broken = run(arguments, closed);
+        EXPECT_EQ(broken.exit_code, 1) << arguments[0];
+        EXPECT_EQ(broken.err, "vellisk: write error: Broken pipe\n") << arguments[0];
+    }
+    // Otherwise SIGPIPE ends it quietly, as it does any shell tool.
+    Setting closed = with_input(many);
+    closed.out_to_closed_pipe = true;
+    const Result piped = run({"encode", "-"}, closed);
+    EXPECT_EQ(piped.signal, SIGPIPE);
+    EXPECT_EQ(piped.err, "");
+}
+
+TEST(Program, EachBatchAnswerArrivesBeforeTheNextLineIsWritten)
+{
+    int to_program[2], from_program[2];
+    ASSERT_EQ(pipe(to_program), 0);
+    ASSERT_EQ(pipe(from_program), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(to_program[0], 0);
+        dup2(from_program[1], 1);
+        for (int fd : {to_program[0], to_program[1], from_program[0], from_program[1]})
+            close(fd);
+        prepare_child(::testing::TempDir(), {});
+        exec_program({"encode", "-"});
+    }
+    close(to_program[0]);
+    close(from_program[1]);
+    // One value in, then wait for its answer with the input still open.
+    for (const std::string value : {"4k7\n", "1k\n"}) {
+        ASSERT_EQ(write(to_program[1], value.data(), value.size()), ssize_t(value.size()));
+        std::string answer;
+        while (!answer.ends_with("\n")) {
+            pollfd ready{from_program[0], POLLIN, 0};
+            ASSERT_EQ(poll(&ready, 1, 30000), 1) << "no answer to " << value << " while the input stays open";
+            char bytes[256];
+            const ssize_t got = read(from_program[0], bytes, sizeof bytes);
+            ASSERT_GT(got, 0);
+            answer.append(bytes, std::size_t(got));
+        }
+        EXPECT_TRUE(answer.starts_with("4 bands: ")) << answer;
+    }
+    close(to_program[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    close(from_program[0]);
+}
+
+TEST(Program, WritesAsciiWhereTheLocaleIsNotUtf8)
+{
+    const std::vector<std::string> c_locale{"LC_ALL=C"};
+    const Result decoded = run({"decode", "yellow", "violet", "red", "gold"}, with_environment(c_locale));
+    EXPECT_EQ(decoded.out, "4.7 kohm +/-5 % (4.465 kohm ... 4.935 kohm)\n");
+    const Result error = run({"encode", "4..7 Ω"}, with_environment(c_locale));
+    EXPECT_EQ(error.err, "vellisk: '4..7 ohm' is not a value: expected a resistance such as 4700, 4.7k, 4.7 kohm, "
+                         "4k7 or R47\n");
+    const Result help = run({"--help"}, with_environment(c_locale));
+    EXPECT_NE(help.out.find("4.7 kohm"), std::string::npos);
+    for (const Result* r : {&decoded, &error, &help})
+        for (char c : r->out + r->err)
+            EXPECT_GE(c, 0) << r->out << r->err;
+    // Any UTF-8 locale keeps the signs; LANG counts when LC_ALL is unset.
+    const Result utf8 = run({"decode", "yellow", "violet", "red", "gold"}, with_environment({"LC_ALL", "LANG=C.UTF-8"}));
+    EXPECT_EQ(utf8.out, "4.7 kΩ ±5 % (4.465 kΩ … 4.935 kΩ)\n");
+}
+
+TEST(Program, ANegativeToleranceIsSaidToBeOne)
+{
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"encode", "1k", "--tolerance", "-5%"},
+                                                      {"encode", "--tolerance=-5", "1k"}}) {
+        const Result outcome = run(arguments);
+        EXPECT_EQ(outcome.exit_code, 1);
+        EXPECT_EQ(outcome.err, "vellisk: --tolerance: the tolerance must be positive, such as 5%\n");
+    }
+}
+
+TEST(Program, WithNoDisplayTheWindowSaysSoInsteadOfAborting)
+{
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"-reverse"}}) {
+        const Result outcome = run(arguments, with_environment({"QT_QPA_PLATFORM"}));
+        EXPECT_EQ(outcome.exit_code, 1);
+        EXPECT_EQ(outcome.signal, 0);
+        EXPECT_EQ(outcome.err, "vellisk: no display found to open the window on (neither DISPLAY nor WAYLAND_DISPLAY "
+                               "is set).\nCommands work without one: see 'vellisk --help'.\n");
+    }
+    // A platform asked for by name, when it lacks its display.
+    const Result xcb = run({}, with_environment({"QT_QPA_PLATFORM=xcb"}));
+    EXPECT_EQ(xcb.exit_code, 1);
+    EXPECT_NE(xcb.err.find("no display found"), std::string::npos);
+}
+
+TEST(Program, ACommandLoadsNoQtLibrary)
+{
+    // The loader lists what it would map and stops before the program runs.
+    const Result loaded = run({"decode", "red", "red", "red"}, with_environment({"LD_TRACE_LOADED_OBJECTS=1"}));
+    EXPECT_EQ(loaded.exit_code, 0);
+    EXPECT_NE(loaded.out.find("libc.so"), std::string::npos) << loaded.out;
+    EXPECT_EQ(loaded.out.find("Qt"), std::string::npos) << loaded.out;
+}
+
+TEST(Program, TheWindowProgramGetsQtsOptionsAndRefusesTheRest)
+{
+    // Anything not for the command line goes to the window program untouched:
+    // Qt takes its own options, and what is left is a usage error there.
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--bogus"}, "vellisk: Unknown option 'bogus'.\n"},
+        {{"-platform", "offscreen", "--frob"}, "vellisk: Unknown option 'frob'.\n"},
+        {{"-reverse", "bogus"}, "vellisk: unknown command 'bogus'\n"},
+        {{"-reverse", "decode", "red", "red", "red"}, "vellisk: 'decode' must come first: Qt's options only go with the window\n"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const Result outcome = run(arguments, with_environment({"QT_QPA_PLATFORM=offscreen"}));
+        EXPECT_EQ(outcome.exit_code, 2) << arguments[0];
+        EXPECT_EQ(outcome.out, "") << arguments[0];
+        EXPECT_NE(outcome.err.find(message + "Try 'vellisk --help'.\n"), std::string::npos) << outcome.err;
+    }
 }
 
 TEST(Program, QtsOwnOptionsAloneStillOpenTheWindow)

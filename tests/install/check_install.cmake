@@ -45,12 +45,25 @@ endif()
 set(metainfo "${PREFIX}/share/metainfo/${id}.metainfo.xml")
 set(man_page "${PREFIX}/share/man/man1/vellisk.1.gz")
 set(doc "${PREFIX}/share/doc/vellisk")
-foreach(f "${PREFIX}/bin/vellisk" "${metainfo}" "${man_page}" "${doc}/copyright"
+foreach(f "${PREFIX}/bin/vellisk" "${PREFIX}/libexec/vellisk/vellisk-window" "${metainfo}" "${man_page}" "${doc}/copyright"
           "${PREFIX}/share/icons/hicolor/scalable/apps/${id}.svg")
     if(NOT EXISTS "${f}")
         message(FATAL_ERROR "not installed: ${f}")
     endif()
 endforeach()
+
+# The installed `vellisk` answers commands itself and finds the window
+# program beside it: what it cannot answer, the window program refuses.
+execute_process(COMMAND "${PREFIX}/bin/vellisk" --version OUTPUT_VARIABLE out RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT out MATCHES "^Vellisk [0-9]+\\.[0-9]+\\.[0-9]+, Build [0-9]+\n$")
+    message(FATAL_ERROR "the installed vellisk --version gave (exit ${result}): ${out}")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${PREFIX}
+                        "${PREFIX}/bin/vellisk" --no-such-option
+                RESULT_VARIABLE result ERROR_VARIABLE err)
+if(NOT result EQUAL 2 OR NOT err MATCHES "Unknown option 'no-such-option'")
+    message(FATAL_ERROR "the installed vellisk did not hand over to its window program (exit ${result}): ${err}")
+endif()
 
 file(STRINGS "${entries}" lines)
 foreach(wanted "[Desktop Entry]" "Type=Application" "Name=Vellisk" "Exec=vellisk" "Icon=${id}"

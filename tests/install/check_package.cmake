@@ -61,7 +61,7 @@ if(NOT contents MATCHES " \\./usr/share/applications/([^/\n]+)\\.desktop\n")
 endif()
 set(id "${CMAKE_MATCH_1}")
 set(icons ./usr/share/icons/hicolor)
-set(paths ./usr/bin/vellisk ./usr/share/applications/${id}.desktop ./usr/share/metainfo/${id}.metainfo.xml
+set(paths ./usr/bin/vellisk ./usr/libexec/vellisk/vellisk-window ./usr/share/applications/${id}.desktop ./usr/share/metainfo/${id}.metainfo.xml
           ./usr/share/man/man1/vellisk.1.gz ./usr/share/doc/vellisk/copyright ./usr/share/doc/vellisk/changelog.gz
           ./usr/share/doc/vellisk/screenshots/decoder.png ./usr/share/doc/vellisk/screenshots/encoder.png
           ${icons}/scalable/apps/${id}.svg)
@@ -81,11 +81,13 @@ foreach(path ${listed})
         message(FATAL_ERROR "the package should not hold ${path}")
     endif()
 endforeach()
-# The packaged program is stripped, and must still carry the version block
-# the About window reads from it.
+# The packaged programs are stripped, and must still carry the version block
+# that `vellisk --version` and the About window read from them.
 execute_process(COMMAND dpkg-deb --extract "${deb}" "${OUT}/root" COMMAND_ERROR_IS_FATAL ANY)
-file(STRINGS "${OUT}/root/usr/bin/vellisk" version_strings REGEX "^(FileVersion|${VERSION})$")
-if(NOT "FileVersion" IN_LIST version_strings OR NOT "${VERSION}" IN_LIST version_strings)
-    message(FATAL_ERROR "the packaged program lost its version block")
-endif()
+foreach(program usr/bin/vellisk usr/libexec/vellisk/vellisk-window)
+    file(STRINGS "${OUT}/root/${program}" version_strings REGEX "^(FileVersion|${VERSION})$")
+    if(NOT "FileVersion" IN_LIST version_strings OR NOT "${VERSION}" IN_LIST version_strings)
+        message(FATAL_ERROR "the packaged ${program} lost its version block")
+    endif()
+endforeach()
 file(REMOVE_RECURSE "${OUT}")

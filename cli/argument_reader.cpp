@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/argument_reader.h"
+
+#include <algorithm>
+
+namespace vellisk::cli {
+
+namespace {
+
+const OptionSpec* long_option(std::span<const OptionSpec> options, std::string_view name)
+{
+    const auto found = std::find_if(options.begin(), options.end(), [&](const OptionSpec& o) { return o.name == name; });
+    return found == options.end() ? nullptr : &*found;
+}
+
+const OptionSpec* short_option(std::span<const OptionSpec> options, char name)
+{
+    const auto found = std::find_if(options.begin(), options.end(),
+                                    [&](const OptionSpec& o) { return o.short_name != 0 && o.short_name == name; });
+    return found == options.end() ? nullptr : &*found;
+}
+
+std::string unknown_message(const std::vector<std::string>& unknown)
+{
+    if (unknown.size() == 1)
+        return "Unknown option '" + unknown.front() + "'.";
+    std::string message = "Unknown options: ";
+    for (std::size_t i = 0; i < unknown.size(); ++i)
+        message.append(i == 0 ? "" : ", ").append(unknown[i]);
+    return message + ".";
+}
+
+} // namespace
+
+std::optional<std::string> Arguments::value(std::string_view name) const
+{
+    const auto found = options_.find(name);
+    if (found == options_.end() || found->second.empty())
+        return std::nullopt;
+    return found->second.back();
+}
+
+const std::vector<std::string>& Arguments::values(std::string_view name) const
+{
+    static const std::vector<std::string> none;
+    const auto found = options_.find(name);
+    return found == options_.end() ? none : found->second;
+}
+
+bool reads_as_negative_number(std::string_view word)
+{
+    return word.size() > 1 && word[0] == '-' && ((word[1] >= '0' && word[1] <= '9') || word[1] == '.');
+}
+
+std::variant<Arguments, UsageError> read_arguments(std::span<const OptionSpec> options,
+                                                   std::span<const std::string> words)
+{
+    Arguments arguments;
+    // Unknown options are gathered and named together, so one run shows them all.
+    std::vector<std::string> unknown;
+    bool options_ended = false;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (options_ended || word == "-" || !word.starts_with("-") || reads_as_negative_number(word)) {
+            arguments.operands.push_back(word);
+            continue;
+        }
+        if (word == "--") {
+            options_ended = true;
+            continue;
+        }
+        if (word.starts_with("--")) {
+            const std::string_view body = std::string_view(word).substr(2);
+            const std::size_t equals = body.find('=');
+            const std::string_view name = body.substr(0, equals);
+            const OptionSpec* option = long_option(options, name);
+            if (!option) {
+                unknown.emplace_back(name);
+                continue;
+            }
+            if (option->value_name.empty()) {
+                if (equals != std::string_view::npos)
+                    return UsageError{"Unexpected value after '--" + std::string(name) + "'."};
+                arguments.add(name, "");
+            } else if (equals != std::string_view::npos) {
+                arguments.add(name, std::string(body.substr(equals + 1)));
+            } else if (i + 1 < words.size()) {
+                // The next word is the value whatever it looks like: --tolerance -5% is a (bad) tolerance.
+                arguments.add(name, words[++i]);
+            } else {
+                return UsageError{"Missing value after '--" + std::string(name) + "'."};
+            }
+            continue;
+        }
+        // One dash: short options, several flags to a word, the last of them may take a value.
+        for (std::size_t at = 1; at < word.size(); ++at) {
+            const OptionSpec* option = short_option(options, word[at]);
+            if (!option) {
+                unknown.emplace_back(1, word[at]);
+                continue;
+            }
+            if (option->value_name.empty()) {
+                arguments.add(option->name, "");
+                continue;
+            }
+            if (at + 1 < word.size())
+                arguments.add(option->name, word.substr(at + 1));
+            else if (i + 1 < words.size())
+                arguments.add(option->name, words[++i]);
+            else
+                return UsageError{"Missing value after '-" + std::string(1, word[at]) + "'."};
+            break;
+        }
+    }
+    if (!unknown.empty())
+        return UsageError{unknown_message(unknown)};
+    return arguments;
+}
+
+} // namespace vellisk::cli

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "cli/argument_reader.h"
+#include "cli/output.h"
+
+// Every command the program answers, as data: its name, what it says about
+// itself in --help, its options and the function that runs it. A new command
+// is a row in the table (command_table.cpp) and a handler; --help, option
+// reading and operand counting come from the row.
+namespace vellisk::cli {
+
+// Runs a command once its arguments are read and counted; returns the exit
+// code. It writes through output.h, which keeps to the locale's character set.
+using CommandHandler = int (*)(const Arguments& arguments, const Streams& streams);
+
+struct CommandSpec {
+    std::string_view name;
+    std::string_view summary;       // one line, for the overview and the command's help
+    std::string_view operands;      // "BAND...", "VALUE"
+    std::string_view operands_help; // what the operands may be
+    std::string_view wanted;        // "one value": "encode needs one value", "encode takes one value, not 2"
+    std::size_t min_operands = 1;
+    std::size_t max_operands = 1;   // unlimited_operands for no limit
+    std::string_view example;
+    std::span<const OptionSpec> options; // --help is every command's own and not listed here
+    CommandHandler run = nullptr;
+};
+
+inline constexpr std::size_t unlimited_operands = std::size_t(-1);
+
+// The same row for every command that can answer in JSON.
+inline constexpr OptionSpec json_option{"json", "", "One JSON object per answer."};
+
+std::span<const CommandSpec> command_table();
+const CommandSpec* find_command(std::string_view name);
+
+} // namespace vellisk::cli

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/front.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "cli/command_table.h"
+#include "cli/commands.h"
+#include "cli/help_text.h"
+
+namespace vellisk::cli {
+
+namespace {
+
+bool program_option(std::string_view word)
+{
+    if (word.starts_with("--")) {
+        word.remove_prefix(2);
+        for (const OptionSpec& option : program_options)
+            if (option.name == word)
+                return true;
+        return false;
+    }
+    for (const OptionSpec& option : program_options)
+        if (option.short_name != 0 && word.size() == 2 && word[0] == '-' && word[1] == option.short_name)
+            return true;
+    return false;
+}
+
+// Replaces this process with the window program, so it keeps the process id
+// that a launcher or a desktop's start-up notification knows. The path is
+// made from this program's own file, never looked up in PATH or read by a
+// shell: the window program is the one installed beside this one.
+int start_window(char* argv[], std::string_view window_program)
+{
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        std::fprintf(stderr, "vellisk: cannot find the window program: /proc/self/exe: %s\n",
+                     error.message().c_str());
+        return exit_bad_value;
+    }
+    const std::string path = (self.parent_path() / window_program).lexically_normal().string();
+    execv(path.c_str(), argv);
+    std::fprintf(stderr, "vellisk: cannot start the window program %s: %s\n", path.c_str(), std::strerror(errno));
+    return exit_bad_value;
+}
+
+} // namespace
+
+bool for_the_command_line(std::span<const std::string> arguments)
+{
+    if (arguments.empty())
+        return false;
+    const std::string& first = arguments.front();
+    // Qt's options all start with a dash; a negative number or a lone "-" is
+    // a misplaced value, which the command line reports as an unknown command.
+    return !first.starts_with("-") || first == "-" || reads_as_negative_number(first) || program_option(first);
+}
+
+std::string leftover_message(std::span<const std::string> leftover)
+{
+    const std::string& first = leftover.front();
+    if (find_command(first) || program_option(first))
+        return "'" + first + "' must come first: Qt's options only go with the window";
+    const std::size_t name = first.find_first_not_of('-');
+    if (name == std::string::npos)
+        return "unexpected '" + first + "'";
+    if (name > 0 && !reads_as_negative_number(first))
+        return "Unknown option '" + first.substr(name) + "'.";
+    return "unknown command '" + first + "'";
+}
+
+int run_front(int argc, char* argv[], std::string_view window_program)
+{
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (for_the_command_line(arguments))
+        return run_command_line(arguments, {stdin, stdout, stderr, locale_charset()});
+    // With no arguments, argv may still lack a name; the window program gets one.
+    char name[] = "vellisk";
+    char* no_arguments[] = {name, nullptr};
+    return start_window(argc > 0 ? argv : no_arguments, window_program);
+}
+
+} // namespace vellisk::cli

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// The `vellisk` program the user types: it answers commands itself, with no
+// Qt library loaded, and hands anything else to the window program.
+namespace vellisk::cli {
+
+// True when the first argument is the command line's: a command, --help,
+// --version, or a word that is not an option (an unknown command, which the
+// command line reports). Anything else, and no argument at all, is the
+// window's: Qt reads its own options there and judges what is left.
+bool for_the_command_line(std::span<const std::string> arguments);
+
+// What the window program says of the arguments Qt left (none are the
+// window's own): a usage error message, without the "vellisk: " before it.
+std::string leftover_message(std::span<const std::string> leftover);
+
+// Runs the program: a command, or the window program at `window_program`
+// (relative to the folder this program's file is in) with `argv` untouched.
+int run_front(int argc, char* argv[], std::string_view window_program);
+
+} // namespace vellisk::cli
