@@ -230,6 +230,9 @@ std::variant<Wanted, Problem> wanted_ratio(const DividerRequest& r)
 
 int run_combine(const CombineRequest& request, const Streams& streams)
 {
+    if (request.targets.size() != 1)
+        return reported(streams, UsageProblem{"combine takes one target value, not "
+                                              + std::to_string(request.targets.size())});
     auto made = bin_for(request.from, "1", "10M");
     if (const auto* problem = std::get_if<Problem>(&made))
         return reported(streams, *problem);
@@ -240,7 +243,7 @@ int run_combine(const CombineRequest& request, const Streams& streams)
     if (request.targets.size() == 1 && request.targets[0] == "-")
         return combine_batch(bin, std::get<int>(parts), request.json, streams);
 
-    const auto result = combine_one(bin, std::get<int>(parts), request.json, request.targets.at(0));
+    const auto result = combine_one(bin, std::get<int>(parts), request.json, request.targets[0]);
     if (const auto* bad = std::get_if<BadValue>(&result))
         return reported(streams, *bad);
     const CombineOutcome& done = std::get<CombineOutcome>(result);
