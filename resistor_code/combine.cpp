@@ -227,7 +227,7 @@ struct Search {
     const PairTables& tables;
     Chooser& chooser;
 
-    const std::vector<PairEntry>& table(Join join) const
+    const PairTable& table(Join join) const
     {
         return join == Join::series ? tables.series : tables.parallel;
     }
@@ -331,7 +331,7 @@ struct Search {
 
     // The first index below `from` whose value is not below wanted, knowing
     // all from `from` on are not: gallops down, then halves.
-    static std::size_t shrink_to(const std::vector<PairEntry>& t, std::size_t from, double wanted)
+    static std::size_t shrink_to(const PairTable& t, std::size_t from, double wanted)
     {
         std::size_t step = 1, high = from;
         while (high >= step && t[high - step].ohms >= wanted) {

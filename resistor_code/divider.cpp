@@ -144,7 +144,7 @@ private:
 double ratio_of(double r1, double r2) { return r2 / (r1 + r2); }
 
 // For each single R2, the R1 from `tops` nearest the ratio: R1 = R2 (1 - w) / w.
-void search_tops(Chooser& chooser, const std::vector<double>& singles, Join join, const std::vector<PairEntry>* tops)
+void search_tops(Chooser& chooser, const std::vector<double>& singles, Join join, const PairTable* tops)
 {
     const double w = chooser.wanted();
     for (std::size_t b = 0; b < singles.size(); ++b) {
@@ -164,7 +164,7 @@ void search_tops(Chooser& chooser, const std::vector<double>& singles, Join join
 }
 
 // For each single R1, the pair for R2 nearest the ratio: R2 = R1 w / (1 - w).
-void search_bottoms(Chooser& chooser, const std::vector<double>& singles, Join join, const std::vector<PairEntry>& bottoms)
+void search_bottoms(Chooser& chooser, const std::vector<double>& singles, Join join, const PairTable& bottoms)
 {
     const double w = chooser.wanted();
     for (std::size_t a = 0; a < singles.size(); ++a) {

@@ -11,7 +11,7 @@ namespace {
 // Positive doubles order as their bits do. One counting pass on the exponent
 // and the top mantissa bits leaves small buckets to sort: a few times faster
 // than sorting the whole table, which is most of a search's time otherwise.
-void sort_by_ohms(std::vector<PairEntry>& table)
+void sort_by_ohms(PairTable& table)
 {
     const auto by_ohms = [](const PairEntry& p, const PairEntry& q) { return p.ohms < q.ohms; };
     const auto key = [](double ohms) { return std::bit_cast<std::uint64_t>(ohms) >> 40; };
@@ -33,7 +33,7 @@ void sort_by_ohms(std::vector<PairEntry>& table)
         ++starts[key(entry.ohms) - low + 1];
     for (std::size_t i = 1; i < starts.size(); ++i)
         starts[i] += starts[i - 1];
-    std::vector<PairEntry> sorted(table.size());
+    PairTable sorted(table.size());
     std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
     for (const PairEntry& entry : table)
         sorted[next[key(entry.ohms) - low]++] = entry;

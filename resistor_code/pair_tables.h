@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "resistor_code/large_allocator.h"
 #include "resistor_code/network.h"
 #include "resistor_code/parts_bin.h"
 
@@ -19,10 +20,12 @@ struct PairEntry {
     std::uint16_t a, b; // indices into the bin, a <= b
 };
 
+using PairTable = std::vector<PairEntry, LargeAllocator<PairEntry>>;
+
 struct PairTables {
     std::vector<double> singles; // the bin's values, ascending
-    std::vector<PairEntry> series;
-    std::vector<PairEntry> parallel;
+    PairTable series;
+    PairTable parallel;
 };
 
 // The pairs only when with_pairs; a value used twice only when two are in stock.
@@ -31,7 +34,7 @@ PairTables pair_tables(const PartsBin& bin, bool with_pairs);
 Network pair_network(const PartsBin& bin, Network::Join join, const PairEntry& entry);
 
 // The first index whose value is not below `wanted`.
-inline std::size_t first_not_below(const std::vector<PairEntry>& table, double wanted)
+inline std::size_t first_not_below(const PairTable& table, double wanted)
 {
     return std::size_t(std::lower_bound(table.begin(), table.end(), wanted,
                                         [](const PairEntry& e, double w) { return e.ohms < w; })
