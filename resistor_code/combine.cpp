@@ -107,17 +107,20 @@ public:
     double target() const { return ohms_; }
 
     // True when a network this far from the target, in double precision, cannot win.
-    bool hopeless(double error) const { return error > best_ + 1e-12 * (ohms_ + best_); }
+    // A resistance from up to four positive parts is off by a few units in the
+    // last place of R at most (no cancellation: sums, products, quotients of
+    // positives), so 1e-14 of R, some 45 units, leaves a wide berth.
+    bool hopeless(double error) const { return error > best_ + 1e-14 * (ohms_ + best_); }
 
     // Whether a network of resistance r could still win. A repeat (another
     // order of the same parts that the search meets elsewhere) is not taken.
-    bool offer(double r, const Recipe& recipe, bool repeat = false)
+    Offer offer(double r, const Recipe& recipe, bool repeat = false)
     {
         const double error = std::fabs(r - ohms_);
         if (hopeless(error))
-            return false;
+            return {Offered::hopeless, r};
         if (repeat || (counts_limit_ && !recipe.in_stock(bin_)))
-            return true;
+            return {Offered::passed, r};
         best_ = std::min(best_, error);
         waiting_.push_back({error, recipe});
         if (waiting_.size() >= prune_at_) {
@@ -127,7 +130,7 @@ public:
                 settle();
             prune_at_ = std::max<std::size_t>(64, 2 * waiting_.size());
         }
-        return true;
+        return {Offered::taken, r};
     }
 
     std::optional<BestNetwork> chosen()
@@ -236,7 +239,7 @@ struct Search {
     {
         const auto& v = tables.singles;
         const std::size_t at = std::size_t(std::lower_bound(v.begin(), v.end(), chooser.target()) - v.begin());
-        visit_around(v.size(), at, [&](std::size_t k) {
+        visit_around(v.size(), at, chooser.target(), [&](std::size_t k) {
             return chooser.offer(v[k], {Recipe::Shape::one, Join::none, Join::none, Join::none, {std::uint16_t(k)}});
         });
     }
@@ -244,7 +247,7 @@ struct Search {
     void two_parts(Join join)
     {
         const auto& t = table(join);
-        visit_around(t.size(), first_not_below(t, chooser.target()), [&](std::size_t k) {
+        visit_around(t.size(), first_not_below(t, chooser.target()), chooser.target(), [&](std::size_t k) {
             return chooser.offer(t[k].ohms, {Recipe::Shape::pair, join, Join::none, Join::none, {t[k].a, t[k].b}});
         });
     }
@@ -255,7 +258,7 @@ struct Search {
         const auto& t = table(inner);
         for (std::size_t a = 0; a < tables.singles.size(); ++a) {
             const double x = tables.singles[a];
-            visit_around(t.size(), first_not_below(t, partner(outer, chooser.target(), x)), [&](std::size_t k) {
+            visit_around(t.size(), first_not_below(t, partner(outer, chooser.target(), x)), chooser.target(), [&](std::size_t k) {
                 // a + (b + c) once, with a the first of the three.
                 return chooser.offer(combined(outer, x, t[k].ohms),
                                      {Recipe::Shape::single_pair, outer, Join::none, inner, {std::uint16_t(a), t[k].a, t[k].b}},
@@ -287,7 +290,7 @@ struct Search {
             const auto repeat = [&](std::size_t k) {
                 return first == second && (outer == first ? x.b > right[k].a : k < i);
             };
-            visit_around(right.size(), at, [&](std::size_t k) {
+            visit_around(right.size(), at, target, [&](std::size_t k) {
                 return chooser.offer(combined(outer, x.ohms, right[k].ohms),
                                      {Recipe::Shape::pair_pair, outer, first, second, {x.a, x.b, right[k].a, right[k].b}},
                                      repeat(k));
@@ -303,12 +306,16 @@ struct Search {
         const auto& t = table(inner);
         const auto& v = tables.singles;
         const double target = chooser.target();
-        for (std::size_t a = 0; a < v.size(); ++a) {
-            // a + (...) is above a; a || (...) below it.
+        // a + (...) is above a: from the smallest a up, to the first too large.
+        // a || (...) is below a: from the largest down, to the first too small.
+        // Either way the nearest come first, and the many near-ties far off
+        // (a tiny a in parallel with anything is about a) are never offered.
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const std::size_t a = outer == Join::series ? i : v.size() - 1 - i;
             if (outer == Join::series && chooser.hopeless(v[a] - target))
                 break;
             if (outer == Join::parallel && chooser.hopeless(target - v[a]))
-                continue;
+                break;
             const double rest = partner(outer, target, v[a]);
             std::size_t at = t.size();
             for (std::size_t b = 0; b < v.size(); ++b) {
@@ -318,7 +325,7 @@ struct Search {
                 if (outer == Join::parallel && chooser.hopeless(in_parallel(v[a], v[b]) - target))
                     break;
                 at = shrink_to(t, at, partner(middle, rest, v[b]));
-                visit_around(t.size(), at, [&](std::size_t k) {
+                visit_around(t.size(), at, target, [&](std::size_t k) {
                     // b || (c || d) once, with b the first of the three.
                     return chooser.offer(combined(outer, v[a], combined(middle, v[b], t[k].ohms)),
                                          {Recipe::Shape::singles_pair, outer, middle, inner,

@@ -50,13 +50,13 @@ public:
     double wanted() const { return ratio_; }
 
     // Whether a divider of this ratio could still win.
-    bool offer(double ratio, Side top, Side bottom)
+    Offer offer(double ratio, Side top, Side bottom)
     {
         const double error = std::fabs(ratio - ratio_);
-        if (error > best_ + 1e-12 * (ratio_ + best_))
-            return false;
+        if (error > best_ + 1e-14 * (ratio_ + best_))
+            return {Offered::hopeless, ratio};
         if (!in_stock(top, bottom))
-            return true;
+            return {Offered::passed, ratio};
         best_ = std::min(best_, error);
         Candidate c{top, bottom, exactly(top, values_), exactly(bottom, values_), {}, {}, {}};
         // R2 / (R1 + R2) = n2 d1 / (n2 d1 + n1 d2).
@@ -67,7 +67,7 @@ public:
                  c.r1.denominator * c.r2.denominator};
         if (!champion_ || wins(c, *champion_))
             champion_ = std::move(c);
-        return true;
+        return {Offered::taken, ratio};
     }
 
     std::optional<Divider> chosen() const
@@ -152,12 +152,12 @@ void search_tops(Chooser& chooser, const std::vector<double>& singles, Join join
         const double wanted_r1 = r2 * (1 - w) / w;
         if (tops == nullptr) {
             const std::size_t at = std::size_t(std::lower_bound(singles.begin(), singles.end(), wanted_r1) - singles.begin());
-            visit_around(singles.size(), at, [&](std::size_t k) {
+            visit_around(singles.size(), at, w, [&](std::size_t k) {
                 return chooser.offer(ratio_of(singles[k], r2), {Join::none, std::uint16_t(k)}, {Join::none, std::uint16_t(b)});
             });
             continue;
         }
-        visit_around(tops->size(), first_not_below(*tops, wanted_r1), [&](std::size_t k) {
+        visit_around(tops->size(), first_not_below(*tops, wanted_r1), w, [&](std::size_t k) {
             return chooser.offer(ratio_of((*tops)[k].ohms, r2), Side::of(join, (*tops)[k]), {Join::none, std::uint16_t(b)});
         });
     }
@@ -169,7 +169,7 @@ void search_bottoms(Chooser& chooser, const std::vector<double>& singles, Join j
     const double w = chooser.wanted();
     for (std::size_t a = 0; a < singles.size(); ++a) {
         const double r1 = singles[a];
-        visit_around(bottoms.size(), first_not_below(bottoms, r1 * w / (1 - w)), [&](std::size_t k) {
+        visit_around(bottoms.size(), first_not_below(bottoms, r1 * w / (1 - w)), w, [&](std::size_t k) {
             return chooser.offer(ratio_of(r1, bottoms[k].ohms), {Join::none, std::uint16_t(a)}, Side::of(join, bottoms[k]));
         });
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "resistor_code/large_allocator.h"
@@ -45,17 +46,44 @@ inline std::size_t first_not_below(const PairTable& table, double wanted)
 // (a is not above total), negative when total is.
 inline double parallel_partner(double total, double a) { return a <= total ? HUGE_VAL : a * total / (a - total); }
 
-// Visits the entries around index `at` outwards in both directions, each
-// direction until `visit` says an entry is past hope; the values must move
-// the result one way along the table so that the first hopeless one ends a side.
-template <class Visit>
-void visit_around(std::size_t size, std::size_t at, Visit visit)
+// What became of an entry offered to a search: too far to win, not taken
+// (another order of parts met elsewhere, or more than the stock holds), or
+// taken; and the value it gave.
+enum class Offered { hopeless, passed, taken };
+struct Offer {
+    Offered outcome;
+    double value;
+};
+
+// True when `value` lies, beyond any rounding, farther from target than
+// `nearer` on the same side: what comes after it in that direction is no closer.
+inline bool clearly_farther(double nearer, double value, double target)
 {
+    const double rounding = 1e-14 * std::max(std::fabs(nearer), std::fabs(value));
+    const double side = 1e-14 * std::fabs(target);
+    return (nearer < target - side && value < nearer - rounding) || (nearer > target + side && value > nearer + rounding);
+}
+
+// Visits the entries around index `at` outwards in both directions. The
+// values must move one way along the table, so that each direction ends at
+// the first hopeless entry, or once an entry is clearly farther than the
+// first one taken in that direction: from there on none can win or tie.
+template <class Visit>
+void visit_around(std::size_t size, std::size_t at, double target, Visit visit)
+{
+    const auto go_on = [&](const Offer& offer, std::optional<double>& first_taken) {
+        if (offer.outcome == Offered::hopeless || (first_taken && clearly_farther(*first_taken, offer.value, target)))
+            return false;
+        if (offer.outcome == Offered::taken && !first_taken)
+            first_taken = offer.value;
+        return true;
+    };
+    std::optional<double> below, above;
     for (std::size_t k = at; k-- > 0;)
-        if (!visit(k))
+        if (!go_on(visit(k), below))
             break;
     for (std::size_t k = at; k < size; ++k)
-        if (!visit(k))
+        if (!go_on(visit(k), above))
             break;
 }
 
