@@ -6,8 +6,8 @@
 #     and the window's Qt libraries taking a QCoreApplication path
 #   - the same as instructions counted by callgrind, which a busy machine
 #     does not move (when valgrind is installed)
-#   - 100,000 values encoded from standard input, and the peak memory of
-#     100,000 against 1,000,000 lines (it stays flat)
+#   - 100,000 values encoded from standard input (a file, and a pipe), and the
+#     peak memory of 100,000 against 1,000,000 lines (it stays flat)
 #   - the rules alone (Google Benchmark)
 #   bash bench/commands.sh [rounds]
 # With VELLISK_BASELINE set to another build's program (say, of an earlier
@@ -55,9 +55,10 @@ if command -v valgrind >/dev/null; then
     [ -z "$baseline" ] || count "$baseline" "${decode[@]}"
 fi
 
-echo "Batch, 11 rounds:"
+echo "Batch, 11 rounds (the last through pipes, where each read that finds no input ready flushes the answers):"
 "$timer" 11 "<$work/100k" "$vellisk" encode - ::: "<$work/100k" "$vellisk" encode --json - \
-    ::: "<$work/1M" "$vellisk" encode -
+    ::: "<$work/1M" "$vellisk" encode - \
+    ::: /bin/sh -c "cat '$work/100k' | '$vellisk' encode - | cat >/dev/null"
 
 "$build/bench/cli_rules_bench" --benchmark_repetitions=15 --benchmark_report_aggregates_only=true 2>/dev/null \
     | grep -E "median|Benchmark"

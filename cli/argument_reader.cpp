@@ -7,16 +7,16 @@ namespace vellisk::cli {
 
 namespace {
 
-const OptionSpec* long_option(std::span<const OptionSpec> options, std::string_view name)
+const OptionRow* long_option(std::span<const OptionRow> options, std::string_view name)
 {
-    const auto found = std::find_if(options.begin(), options.end(), [&](const OptionSpec& o) { return o.name == name; });
+    const auto found = std::find_if(options.begin(), options.end(), [&](const OptionRow& o) { return o.name == name; });
     return found == options.end() ? nullptr : &*found;
 }
 
-const OptionSpec* short_option(std::span<const OptionSpec> options, char name)
+const OptionRow* short_option(std::span<const OptionRow> options, char name)
 {
     const auto found = std::find_if(options.begin(), options.end(),
-                                    [&](const OptionSpec& o) { return o.short_name != 0 && o.short_name == name; });
+                                    [&](const OptionRow& o) { return o.short_name != 0 && o.short_name == name; });
     return found == options.end() ? nullptr : &*found;
 }
 
@@ -52,7 +52,7 @@ bool reads_as_negative_number(std::string_view word)
     return word.size() > 1 && word[0] == '-' && ((word[1] >= '0' && word[1] <= '9') || word[1] == '.');
 }
 
-std::variant<Arguments, UsageError> read_arguments(std::span<const OptionSpec> options,
+std::variant<Arguments, UsageError> read_arguments(std::span<const OptionRow> options,
                                                    std::span<const std::string> words)
 {
     Arguments arguments;
@@ -73,7 +73,7 @@ std::variant<Arguments, UsageError> read_arguments(std::span<const OptionSpec> o
             const std::string_view body = std::string_view(word).substr(2);
             const std::size_t equals = body.find('=');
             const std::string_view name = body.substr(0, equals);
-            const OptionSpec* option = long_option(options, name);
+            const OptionRow* option = long_option(options, name);
             if (!option) {
                 unknown.emplace_back(name);
                 continue;
@@ -94,7 +94,7 @@ std::variant<Arguments, UsageError> read_arguments(std::span<const OptionSpec> o
         }
         // One dash: short options, several flags to a word, the last of them may take a value.
         for (std::size_t at = 1; at < word.size(); ++at) {
-            const OptionSpec* option = short_option(options, word[at]);
+            const OptionRow* option = short_option(options, word[at]);
             if (!option) {
                 unknown.emplace_back(1, word[at]);
                 continue;

@@ -13,7 +13,7 @@
 // global state: a command's options are data, so adding one is a table row.
 namespace vellisk::cli {
 
-struct OptionSpec {
+struct OptionRow {
     std::string_view name;        // "series" for --series
     std::string_view value_name;  // "SERIES" when it takes a value; empty for a flag
     std::string_view help;
@@ -48,7 +48,7 @@ struct UsageError {
 // "--name=value", "-x value", "-xVALUE" or several flags as one word ("-hj");
 // "--" ends the options. A word that reads as a negative number ("-47", "-.5")
 // or a lone "-" is an operand, never an option.
-std::variant<Arguments, UsageError> read_arguments(std::span<const OptionSpec> options,
+std::variant<Arguments, UsageError> read_arguments(std::span<const OptionRow> options,
                                                    std::span<const std::string> words);
 
 // True for "-47", "-0.5", "-.5": a value the rules should judge, not an option.

@@ -47,9 +47,9 @@ std::size_t command_word(std::span<const std::string> arguments)
     return arguments.size();
 }
 
-int run_command(const CommandSpec& command, std::span<const std::string> words, const Streams& streams)
+int run_command(const CommandRow& command, std::span<const std::string> words, const Streams& streams)
 {
-    std::vector<OptionSpec> options{help_option};
+    std::vector<OptionRow> options{help_option};
     options.insert(options.end(), command.options.begin(), command.options.end());
     auto read = read_arguments(options, words);
     if (const auto* error = std::get_if<UsageError>(&read))
@@ -72,7 +72,7 @@ int run_command(const CommandSpec& command, std::span<const std::string> words, 
 int run_arguments(std::span<const std::string> arguments, const Streams& streams)
 {
     if (const std::size_t at = command_word(arguments); at < arguments.size()) {
-        const CommandSpec* command = find_command(arguments[at]);
+        const CommandRow* command = find_command(arguments[at]);
         if (!command)
             return usage_error(streams, "unknown command '" + arguments[at] + "'");
         std::vector<std::string> words(arguments.begin(), arguments.begin() + std::ptrdiff_t(at));

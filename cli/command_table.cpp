@@ -52,17 +52,17 @@ int run_divider_command(const Arguments& arguments, const Streams& streams)
                        streams);
 }
 
-constexpr OptionSpec decode_options[] = {json_option};
-constexpr OptionSpec encode_options[] = {
+constexpr OptionRow decode_options[] = {json_option};
+constexpr OptionRow encode_options[] = {
     json_option,
     {"tolerance", "P%", "Adds the tolerance band, e.g. 5%."},
 };
-constexpr OptionSpec nearest_options[] = {
+constexpr OptionRow nearest_options[] = {
     json_option,
     {"series", "SERIES", "E3, E6, E12, E24 (default), E48, E96 or E192."},
 };
 
-constexpr OptionSpec combine_options[] = {
+constexpr OptionRow combine_options[] = {
     json_option,
     {"parts", "N", "Networks of 1 up to N parts, 1 to 4 (default 3)."},
     {"series", "SERIES", "Parts from E3, E6, E12, E24 (default), E48, E96 or E192."},
@@ -72,7 +72,7 @@ constexpr OptionSpec combine_options[] = {
     {"stock", "FILE", "Parts from a list, one value a line, a count if limited (10k x2)."},
     {"tolerance", "P%", "Each part's tolerance for the range (default the series', 5% for a stock)."},
 };
-constexpr OptionSpec divider_options[] = {
+constexpr OptionRow divider_options[] = {
     json_option,
     {"ratio", "R", "The ratio R2/(R1+R2) wanted, above 0 and below 1."},
     {"in", "V", "The input voltage; with --out, the ratio is out/in."},
@@ -86,7 +86,7 @@ constexpr OptionSpec divider_options[] = {
     {"tolerance", "P%", "Each part's tolerance for the range (default the series', 5% for a stock)."},
 };
 
-constexpr CommandSpec commands[] = {
+constexpr CommandRow commands[] = {
     {.name = "decode",
      .summary = "Colour bands to value, tolerance and range.",
      .operands = "BAND...",
@@ -135,12 +135,12 @@ constexpr CommandSpec commands[] = {
 
 } // namespace
 
-std::span<const CommandSpec> command_table() { return commands; }
+std::span<const CommandRow> command_table() { return commands; }
 
-const CommandSpec* find_command(std::string_view name)
+const CommandRow* find_command(std::string_view name)
 {
     const auto found = std::find_if(std::begin(commands), std::end(commands),
-                                    [&](const CommandSpec& c) { return c.name == name; });
+                                    [&](const CommandRow& c) { return c.name == name; });
     return found == std::end(commands) ? nullptr : &*found;
 }
 

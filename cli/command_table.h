@@ -17,7 +17,7 @@ namespace vellisk::cli {
 // code. It writes through output.h, which keeps to the locale's character set.
 using CommandHandler = int (*)(const Arguments& arguments, const Streams& streams);
 
-struct CommandSpec {
+struct CommandRow {
     std::string_view name;
     std::string_view summary;       // one line, for the overview and the command's help
     std::string_view operands;      // "BAND...", "VALUE"
@@ -26,16 +26,16 @@ struct CommandSpec {
     std::size_t min_operands = 1;
     std::size_t max_operands = 1;   // unlimited_operands for no limit
     std::string_view example;
-    std::span<const OptionSpec> options; // --help is every command's own and not listed here
+    std::span<const OptionRow> options; // --help is every command's own and not listed here
     CommandHandler run = nullptr;
 };
 
 inline constexpr std::size_t unlimited_operands = std::size_t(-1);
 
 // The same row for every command that can answer in JSON.
-inline constexpr OptionSpec json_option{"json", "", "One JSON object per answer."};
+inline constexpr OptionRow json_option{"json", "", "One JSON object per answer."};
 
-std::span<const CommandSpec> command_table();
-const CommandSpec* find_command(std::string_view name);
+std::span<const CommandRow> command_table();
+const CommandRow* find_command(std::string_view name);
 
 } // namespace vellisk::cli

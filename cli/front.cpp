@@ -22,12 +22,12 @@ bool program_option(std::string_view word)
 {
     if (word.starts_with("--")) {
         word.remove_prefix(2);
-        for (const OptionSpec& option : program_options)
+        for (const OptionRow& option : program_options)
             if (option.name == word)
                 return true;
         return false;
     }
-    for (const OptionSpec& option : program_options)
+    for (const OptionRow& option : program_options)
         if (option.short_name != 0 && word.size() == 2 && word[0] == '-' && word[1] == option.short_name)
             return true;
     return false;

@@ -15,7 +15,7 @@ struct Row {
     std::string text;
 };
 
-std::string option_name(const OptionSpec& option)
+std::string option_name(const OptionRow& option)
 {
     std::string name = option.short_name ? std::string("-") + option.short_name + ", " : "";
     name.append("--").append(option.name);
@@ -82,12 +82,12 @@ std::string command_names()
 std::string overview_help()
 {
     std::size_t width = 8;
-    for (const CommandSpec& command : command_table())
+    for (const CommandRow& command : command_table())
         width = std::max(width, command.name.size());
     std::string text = "Usage: vellisk [options] COMMAND [ARGUMENTS...]\n"
                        "Resistor colour codes in the terminal. With no command, the window opens.\n\n"
                        "Commands:\n";
-    for (const CommandSpec& command : command_table()) {
+    for (const CommandRow& command : command_table()) {
         text.append("  ").append(command.name).append(width + 2 - command.name.size(), ' ');
         text.append(command.summary).append("\n      ").append(command.example).append("\n");
     }
@@ -95,19 +95,19 @@ std::string overview_help()
             "per line from standard input. 'vellisk COMMAND --help' tells more.\n"
             "Exit codes: 0 success, 1 a bad value, 2 a usage error.\n";
     std::vector<Row> options;
-    for (const OptionSpec& option : program_options)
+    for (const OptionRow& option : program_options)
         if (!option.help.empty())
             options.push_back({option_name(option), std::string(option.help)});
     return text + sections(options, {{"COMMAND", command_names() + "."}});
 }
 
-std::string command_help(const CommandSpec& command)
+std::string command_help(const CommandRow& command)
 {
     std::string text = "Usage: vellisk " + std::string(command.name) + " [options]"
                        + (command.operands.empty() ? "" : " ") + std::string(command.operands) + "\n"
                        + std::string(command.summary) + "\n\nExample: " + std::string(command.example) + "\n";
     std::vector<Row> options{{option_name(help_option), std::string(help_option.help)}};
-    for (const OptionSpec& option : command.options) {
+    for (const OptionRow& option : command.options) {
         std::string help(option.help);
         if (option.repeatable)
             help += " May be given more than once.";

@@ -14,12 +14,12 @@ namespace vellisk::cli {
 std::string overview_help();
 
 // `vellisk COMMAND --help`: its usage, example, options and operands.
-std::string command_help(const CommandSpec& command);
+std::string command_help(const CommandRow& command);
 
 // The options every command has besides those in its row.
-inline constexpr OptionSpec help_option{"help", "", "Displays help on commandline options.", false, 'h'};
+inline constexpr OptionRow help_option{"help", "", "Displays help on commandline options.", false, 'h'};
 // The program's own, before any command.
-inline constexpr OptionSpec program_options[] = {
+inline constexpr OptionRow program_options[] = {
     help_option,
     // Not listed: Qt's parser once took it, and scripts may still pass it.
     {"help-all", "", "", false, 0},

@@ -8,7 +8,7 @@
 namespace vellisk::cli {
 namespace {
 
-constexpr OptionSpec options[] = {
+constexpr OptionRow options[] = {
     {"json", "", "One JSON object per answer."},
     {"series", "SERIES", "A series."},
     {"exclude", "VALUE", "Leaves a value out.", true},
@@ -69,11 +69,11 @@ TEST(ArgumentReader, MistakesAreUsageErrorsNamingTheOption)
 TEST(HelpText, ListsEveryCommandAndOptionFromTheTable)
 {
     const std::string overview = overview_help();
-    for (const CommandSpec& command : command_table()) {
+    for (const CommandRow& command : command_table()) {
         EXPECT_NE(overview.find(command.example), std::string::npos) << command.name;
         const std::string help = command_help(command);
         EXPECT_NE(help.find("Usage: vellisk " + std::string(command.name) + " [options]"), std::string::npos);
-        for (const OptionSpec& option : command.options)
+        for (const OptionRow& option : command.options)
             EXPECT_NE(help.find("--" + std::string(option.name)), std::string::npos) << option.name;
     }
     EXPECT_EQ(overview.find("help-all"), std::string::npos);

@@ -34,8 +34,8 @@ void check_stock(std::string text)
 
 void run_words(const char* name, const std::vector<std::string>& words, const Streams& streams)
 {
-    const CommandSpec* command = find_command(name);
-    std::vector<OptionSpec> options(command->options.begin(), command->options.end());
+    const CommandRow* command = find_command(name);
+    std::vector<OptionRow> options(command->options.begin(), command->options.end());
     auto read = read_arguments(options, words);
     auto* arguments = std::get_if<Arguments>(&read);
     // A stock file named by the input could be a terminal or a pipe that never ends.
