@@ -55,6 +55,8 @@ std::string sections(const std::vector<Row>& options, const std::vector<Row>& ar
             width = std::max(width, row.name.size());
     std::string text;
     const auto section = [&](const char* title, const std::vector<Row>& rows) {
+        if (rows.empty())
+            return;
         text.append("\n").append(title).append("\n");
         for (const Row& row : rows) {
             text.append("  ").append(row.name).append(width + 2 - row.name.size(), ' ');
@@ -103,8 +105,9 @@ std::string overview_help()
 
 std::string command_help(const CommandRow& command)
 {
-    std::string text = "Usage: vellisk " + std::string(command.name) + " [options] " + std::string(command.operands)
-                       + "\n" + std::string(command.summary) + "\n\nExample: " + std::string(command.example) + "\n";
+    std::string text = "Usage: vellisk " + std::string(command.name) + " [options]"
+                       + (command.operands.empty() ? "" : " ") + std::string(command.operands) + "\n"
+                       + std::string(command.summary) + "\n\nExample: " + std::string(command.example) + "\n";
     std::vector<Row> options{{option_name(help_option), std::string(help_option.help)}};
     for (const OptionRow& option : command.options) {
         std::string help(option.help);
@@ -112,7 +115,11 @@ std::string command_help(const CommandRow& command)
             help += " May be given more than once.";
         options.push_back({option_name(option), help});
     }
-    return text + sections(options, {{std::string(command.operands), std::string(command.operands_help)}});
+    // A command with no operands (divider) has no Arguments section.
+    std::vector<Row> arguments;
+    if (!command.operands.empty())
+        arguments.push_back({std::string(command.operands), std::string(command.operands_help)});
+    return text + sections(options, arguments);
 }
 
 } // namespace vellisk::cli

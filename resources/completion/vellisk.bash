@@ -61,7 +61,7 @@ _vellisk()
     encode) options="--tolerance --json --help" ;;
     nearest) options="--series --json --help" ;;
     combine) options="--series --min --max --exclude --stock --parts --tolerance --json --help" ;;
-    divider) options="--ratio --in --out --ref --series --min --max --stock --tolerance --json --help" ;;
+    divider) options="--ratio --in --out --ref --series --min --max --exclude --stock --tolerance --json --help" ;;
     *) options= ;;
     esac
 

@@ -72,7 +72,7 @@ TEST(HelpText, ListsEveryCommandAndOptionFromTheTable)
     for (const CommandRow& command : command_table()) {
         EXPECT_NE(overview.find(command.example), std::string::npos) << command.name;
         const std::string help = command_help(command);
-        EXPECT_NE(help.find("Usage: vellisk " + std::string(command.name) + " [options] "), std::string::npos);
+        EXPECT_NE(help.find("Usage: vellisk " + std::string(command.name) + " [options]"), std::string::npos);
         for (const OptionRow& option : command.options)
             EXPECT_NE(help.find("--" + std::string(option.name)), std::string::npos) << option.name;
     }

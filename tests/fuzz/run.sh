@@ -14,7 +14,7 @@ build="$root/build-fuzz"
 bash "$root/scripts/install-packages.sh" clang libclang-rt-14-dev
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVELLISK_FUZZ=ON -DVELLISK_TESTS=OFF "$@" >/dev/null
-targets=(parse_int parse_decimal decimal_to_text encoder_tick nearest_value cli_value smd_marking)
+targets=(parse_int parse_decimal decimal_to_text encoder_tick nearest_value cli_value smd_marking search_options)
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
 cd "$build"

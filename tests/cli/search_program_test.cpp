@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// `vellisk combine` and `vellisk divider` run as a user would: answers, exit codes and messages.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct Result {
+    int exit_code = -1; // -1 when ended by a signal
+    std::string out;
+    std::string err;
+};
+
+std::string contents(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string temp_file(const std::string& name, const std::string& text)
+{
+    const std::string path = ::testing::TempDir() + "/" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+Result run(std::vector<std::string> arguments, const std::string& input = {})
+{
+    const std::string in = temp_file("search_in", input);
+    const std::string out = ::testing::TempDir() + "/search_out", err = ::testing::TempDir() + "/search_err";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const rlimit no_core{0, 0};
+        setrlimit(RLIMIT_CORE, &no_core);
+        dup2(open(in.c_str(), O_RDONLY), 0);
+        dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+        dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        std::vector<char*> argv{const_cast<char*>(VELLISK_PROGRAM)};
+        for (auto& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        execv(VELLISK_PROGRAM, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(out), contents(err)};
+}
+
+TEST(SearchProgram, CombineAnswersEachCountAndStopsAtTheExactOne)
+{
+    const Result text = run({"combine", "1234"});
+    EXPECT_EQ(text.exit_code, 0);
+    EXPECT_EQ(text.out, "1 part: 1.2 kΩ = 1.2 kΩ (-2.76 %), 1.14 kΩ … 1.26 kΩ at ±5 %\n"
+                        "2 parts: 24 kΩ || 1.3 kΩ = 1.2332 kΩ (-0.06 %), 1.17154 kΩ … 1.29486 kΩ at ±5 %\n"
+                        "3 parts: 1.2 kΩ + (68 Ω || 68 Ω) = 1.234 kΩ (exact), 1.1723 kΩ … 1.2957 kΩ at ±5 %\n");
+    EXPECT_EQ(text.err, "");
+
+    const Result json = run({"combine", "4k7", "--json", "--parts", "4", "--series", "E12", "--tolerance", "1%"});
+    EXPECT_EQ(json.out, "{\"target\": 4700, \"best\": [{\"parts\": 1, \"network\": 4700, \"ohms\": 4700, "
+                        "\"error_percent\": 0, \"min_ohms\": 4653, \"max_ohms\": 4747}]}\n");
+
+    const Result exact = run({"combine", "4k7", "--parts", "3"});
+    EXPECT_EQ(exact.out, "1 part: 4.7 kΩ = 4.7 kΩ (exact), 4.465 kΩ … 4.935 kΩ at ±5 %\n"
+                         "2 parts: 1 part is already exact\n3 parts: 1 part is already exact\n");
+
+    const Result nested = run({"combine", "2k", "--json", "--parts", "2", "--exclude", "2k", "--exclude", "1k"});
+    // 1.8k and 2.2k are as near: the text that sorts first.
+    EXPECT_EQ(nested.out, "{\"target\": 2000, \"best\": [{\"parts\": 1, \"network\": 1800, \"ohms\": 1800, "
+                          "\"error_percent\": -10, \"min_ohms\": 1710, \"max_ohms\": 1890}, {\"parts\": 2, "
+                          "\"network\": {\"series\": [1800, 200]}, \"ohms\": 2000, \"error_percent\": 0, "
+                          "\"min_ohms\": 1900, \"max_ohms\": 2100}]}\n");
+}
+
+TEST(SearchProgram, CombineFromAStockWithCounts)
+{
+    const std::string stock = temp_file("stock.txt", "# drawer 3\n100 x2\n220 x1  # the last one\n47 x1\n");
+    const Result result = run({"combine", "300", "--stock", stock, "--parts", "4"});
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.out, "1 part: 220 Ω = 220 Ω (-26.67 %), 209 Ω … 231 Ω at ±5 %\n"
+                          "2 parts: 220 Ω + 100 Ω = 320 Ω (+6.67 %), 304 Ω … 336 Ω at ±5 %\n"
+                          "3 parts: 220 Ω + (100 Ω || 100 Ω) = 270 Ω (-10.00 %), 256.5 Ω … 283.5 Ω at ±5 %\n"
+                          "4 parts: 220 Ω + 47 Ω + (100 Ω || 100 Ω) = 317 Ω (+5.67 %), 301.15 Ω … 332.85 Ω at ±5 %\n");
+}
+
+TEST(SearchProgram, CombineReadsTargetsFromStandardInput)
+{
+    const Result result = run({"combine", "--json", "--parts", "1", "-"}, "1k\n0\n\n4..7\n");
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.out, "{\"target\": 1000, \"best\": [{\"parts\": 1, \"network\": 1000, \"ohms\": 1000, "
+                          "\"error_percent\": 0, \"min_ohms\": 950, \"max_ohms\": 1050}]}\n"
+                          "{\"input\": \"0\", \"error\": \"the target must be above 0 Ω\"}\n\n"
+                          "{\"input\": \"4..7\", \"error\": \"'4..7' is not a value: expected a resistance such as "
+                          "4700, 4.7k, 4.7 kΩ, 4k7 or R47\"}\n");
+    EXPECT_EQ(result.err, "vellisk: line 2: the target must be above 0 Ω\nvellisk: line 4: '4..7' is not a value: "
+                          "expected a resistance such as 4700, 4.7k, 4.7 kΩ, 4k7 or R47\n");
+}
+
+TEST(SearchProgram, DividerForEachForm)
+{
+    const Result ref = run({"divider", "--ref", "0.8", "--out", "3.3", "--series", "E96"});
+    EXPECT_EQ(ref.exit_code, 0);
+    EXPECT_EQ(ref.out, "2 parts: R1 3.57 kΩ, R2 1.15 kΩ: ratio 0.243644 (+0.50 %), 0.239977 … 0.247349 at ±1 %; "
+                       "Vout 3.28348 V (3.2343 V … 3.33365 V); 695.652 µA\n"
+                       "3 parts: R1 10.5 kΩ || 7.5 kΩ, R2 1.4 kΩ: ratio 0.242424 (exact), 0.23877 … 0.246116 at ±1 %; "
+                       "Vout 3.3 V (3.2505 V … 3.35051 V); 571.429 µA\n");
+
+    const Result input = run({"divider", "--in", "5V", "--out", "3.3 V", "--json"});
+    EXPECT_TRUE(input.out.starts_with("{\"ratio\": 0.66, \"best\": [{\"parts\": 2, \"r1\": 4700, \"r2\": 9100, "
+                                      "\"ratio\": 0.6594202898550725, "))
+        << input.out;
+    EXPECT_NE(input.out.find("\"current_amps\": 0.00036231884057971015}"), std::string::npos) << input.out;
+
+    const Result ratio = run({"divider", "--ratio", "0.25", "--json"});
+    EXPECT_EQ(ratio.out, "{\"ratio\": 0.25, \"best\": [{\"parts\": 2, \"r1\": 3000, \"r2\": 1000, \"ratio\": 0.25, "
+                         "\"error_percent\": 0, \"min_ratio\": 0.23170731707317074, \"max_ratio\": 0.2692307692307692, "
+                         "\"vout\": null, \"vout_min\": null, \"vout_max\": null, \"current_amps\": null}, {\"parts\": 3, "
+                         "\"r1\": 1500, \"r2\": {\"parallel\": [1000, 1000]}, \"ratio\": 0.25, \"error_percent\": 0, "
+                         "\"min_ratio\": 0.23170731707317074, \"max_ratio\": 0.2692307692307692, \"vout\": null, "
+                         "\"vout_min\": null, \"vout_max\": null, \"current_amps\": null}]}\n");
+}
+
+TEST(SearchProgram, BadValuesExitWithOneAndUsageErrorsWithTwo)
+{
+    const std::string empty = temp_file("empty.txt", "# nothing yet\n");
+    const std::string bad_line = temp_file("bad.txt", "10k\n4k7 x2\nabc x1\n");
+    const std::string fraction = temp_file("fraction.txt", "10k x1.5\n");
+    const std::string stock = temp_file("good.txt", "10k\n");
+    const std::tuple<std::vector<std::string>, int, std::string> cases[] = {
+        {{"combine", "0"}, 1, "vellisk: the target must be above 0 Ω\n"},
+        {{"combine", "1k", "--parts", "0"}, 1, "vellisk: --parts '0': expected a number of parts from 1 to 4\n"},
+        {{"combine", "1k", "--parts", "5"}, 1, "vellisk: --parts '5': expected a number of parts from 1 to 4\n"},
+        {{"combine", "1k", "--min", "2.1k", "--max", "2.15k"}, 1, "vellisk: no value of E24 lies from 2.1 kΩ to 2.15 kΩ\n"},
+        {{"combine", "1k", "--series", "E5"}, 1, "vellisk: 'E5' is not a series: expected E3, E6, E12, E24, E48, E96 or E192\n"},
+        {{"combine", "1k", "--exclude", "1.5k", "--series", "E6", "--exclude", "1.7k"}, 1,
+         "vellisk: --exclude 1.7 kΩ: no such value among the parts\n"},
+        {{"combine", "1k", "--stock", empty}, 1,
+         "vellisk: the stock file '" + empty + "': the stock lists no value above 0 Ω that is in stock\n"},
+        {{"combine", "1k", "--stock", bad_line}, 1,
+         "vellisk: the stock file '" + bad_line + "': line 3: 'abc' is not a value: expected a resistance such as "
+         "4700, 4.7k, 4.7 kΩ, 4k7 or R47\n"},
+        {{"combine", "1k", "--stock", fraction}, 1,
+         "vellisk: the stock file '" + fraction + "': line 1: 'x1.5' is not a count: expected a whole number after x, such as x2\n"},
+        {{"combine", "1k", "--stock", "/nonexistent"}, 1,
+         "vellisk: cannot open the stock file '/nonexistent': No such file or directory\n"},
+        {{"combine", "1k", "--stock", stock, "--series", "E12"}, 2,
+         "vellisk: --stock names the parts: --series, --min and --max cannot go with it\nTry 'vellisk --help'.\n"},
+        {{"combine"}, 2, "vellisk: combine needs one target value, as in vellisk combine 1234 --parts 4 --series E12\n"
+                         "Try 'vellisk --help'.\n"},
+        {{"divider"}, 2, "vellisk: divider takes one of --ratio R, --in V with --out V, or --ref V with --out V\n"
+                         "Try 'vellisk --help'.\n"},
+        {{"divider", "--ratio", "0.5", "--in", "5", "--out", "2"}, 2,
+         "vellisk: divider takes one of --ratio R, --in V with --out V, or --ref V with --out V\nTry 'vellisk --help'.\n"},
+        {{"divider", "--in", "5"}, 2,
+         "vellisk: divider takes one of --ratio R, --in V with --out V, or --ref V with --out V\nTry 'vellisk --help'.\n"},
+        {{"divider", "--ratio", "1"}, 1,
+         "vellisk: --ratio: '1' is not a ratio: expected a number above 0 and below 1, such as 0.25\n"},
+        {{"divider", "--in", "3.3", "--out", "5"}, 1, "vellisk: --out '5' must be below --in '3.3'\n"},
+        {{"divider", "--ref", "5", "--out", "3.3"}, 1, "vellisk: --ref '5' must be below --out '3.3'\n"},
+        {{"divider", "--in", "-5", "--out", "3.3"}, 1,
+         "vellisk: --in: '-5' is not a voltage: expected a number of volts above 0, such as 5, 3.3V or 1.25 V\n"},
+        {{"divider", "--in", "0", "--out", "3.3"}, 1,
+         "vellisk: --in: '0' is not a voltage: expected a number of volts above 0, such as 5, 3.3V or 1.25 V\n"},
+    };
+    for (const auto& [arguments, code, message] : cases) {
+        const Result result = run(arguments);
+        EXPECT_EQ(result.exit_code, code) << arguments.back();
+        EXPECT_EQ(result.err, message) << arguments.back();
+    }
+}
+
+TEST(SearchProgram, OutOfReachAnswersTheNearestAndSaysHowFarOff)
+{
+    const Result result = run({"combine", "100M", "--parts", "2"});
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.out, "1 part: 10 MΩ = 10 MΩ (-90.00 %), 9.5 MΩ … 10.5 MΩ at ±5 %\n"
+                          "2 parts: 10 MΩ + 10 MΩ = 20 MΩ (-80.00 %), 19 MΩ … 21 MΩ at ±5 %\n");
+    EXPECT_EQ(result.err, "vellisk: 100 MΩ is out of reach: 2 parts make 500 mΩ to 20 MΩ; the nearest, 20 MΩ, "
+                          "is off by -80.00 %\n");
+}
+
+TEST(SearchProgram, HelpShowsBothCommandsWithAnExample)
+{
+    const Result overview = run({"--help"});
+    for (const char* example : {"vellisk combine 1234 --parts 4 --series E12", "vellisk divider --ref 0.8 --out 3.3"})
+        EXPECT_NE(overview.out.find(example), std::string::npos) << overview.out;
+    for (const char* command : {"combine", "divider"}) {
+        const Result help = run({command, "--help"});
+        EXPECT_EQ(help.exit_code, 0);
+        EXPECT_NE(help.out.find(std::string("Example: vellisk ") + command), std::string::npos) << help.out;
+        EXPECT_NE(help.out.find("--stock <FILE>"), std::string::npos) << help.out;
+    }
+}
+
+} // namespace
