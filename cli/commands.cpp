@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/commands.h"
 
-#include <cstring>
 #include <string_view>
 
 #include "cli/answer_text.h"
-#include "cli/line_reader.h"
+#include "cli/batch.h"
 #include "cli/marking_answer.h"
 #include "resistor_code/value_text.h"
 
@@ -90,37 +89,14 @@ Outcome<std::string> answer(const Settings& settings, const std::vector<std::str
     });
 }
 
-bool blank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
-
-int run_batch(const Settings& settings, const Streams& streams)
+// A batch line: the bands to decode, or the one value.
+Outcome<LineAnswer> batch_answer(const Settings& settings, std::string_view line)
 {
-    int code = exit_ok;
-    LineReader reader(fileno(streams.in), max_line_length, [&] { std::fflush(streams.out); });
-    LineReader::Line line;
-    for (long number = 1; !write_failed(streams) && reader.next(line); ++number) {
-        if (!line.cut && blank(line.text)) {
-            write_line(streams, "");
-            continue;
-        }
-        Outcome<std::string> result = line.cut
-            ? BadValue{"the line is longer than " + std::to_string(max_line_length) + " characters"}
-            : answer(settings, settings.command == Command::decode ? words_of(line.text)
-                                                                    : std::vector<std::string_view>{line.text});
-        if (const auto* text = std::get_if<std::string>(&result)) {
-            write_line(streams, *text);
-            continue;
-        }
-        code = exit_bad_value;
-        const std::string& message = std::get<BadValue>(result).message;
-        report(streams, "line " + std::to_string(number) + ": " + message);
-        // An answer line for every input line, so the output lines up with the input.
-        write_line(streams, settings.json ? error_json(line.text, message) : std::string());
-    }
-    if (reader.error() != 0) {
-        report(streams, std::string("standard input: ") + std::strerror(reader.error()));
-        return exit_bad_value;
-    }
-    return code;
+    const auto result = answer(settings, settings.command == Command::decode ? words_of(line)
+                                                                             : std::vector<std::string_view>{line});
+    if (const auto* bad = std::get_if<BadValue>(&result))
+        return *bad;
+    return LineAnswer{std::get<std::string>(result), std::nullopt};
 }
 
 } // namespace
@@ -133,7 +109,9 @@ int run(const Request& request, const Streams& streams)
         return exit_bad_value;
     }
     if (request.words.size() == 1 && request.words[0] == "-")
-        return run_batch(std::get<Settings>(settings), streams);
+        return run_batch(streams, request.json, [&](std::string_view line) {
+            return batch_answer(std::get<Settings>(settings), line);
+        });
 
     const std::vector<std::string_view> words(request.words.begin(), request.words.end());
     const auto result = answer(std::get<Settings>(settings), words);

@@ -2,11 +2,10 @@
 #include "cli/search_commands.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "cli/answer_text.h"
+#include "cli/batch.h"
 #include "cli/commands.h"
-#include "cli/line_reader.h"
 #include "cli/network_text.h"
 #include "resistor_code/stock_file.h"
 #include "resistor_code/value_text.h"
@@ -108,12 +107,7 @@ Outcome<int> parts_wanted(const std::optional<std::string>& text)
 }
 
 // One target's answer, and a note when no network reaches it.
-struct CombineOutcome {
-    std::string answer;
-    std::optional<std::string> note;
-};
-
-Outcome<CombineOutcome> combine_one(const Bin& bin, int parts, bool json, std::string_view text)
+Outcome<LineAnswer> combine_one(const Bin& bin, int parts, bool json, std::string_view text)
 {
     const auto value = parse_value(text);
     if (const auto* bad = std::get_if<BadValue>(&value))
@@ -122,7 +116,7 @@ Outcome<CombineOutcome> combine_one(const Bin& bin, int parts, bool json, std::s
     if (target.significand == 0)
         return BadValue{"the target must be above 0 Ω"};
     CombineAnswer answer{target, parts, bin.tolerance, bin.tolerance_percent, best_networks(bin.parts, target, parts)};
-    CombineOutcome outcome{json ? combine_json(bin.parts, answer) : combine_text(bin.parts, answer), std::nullopt};
+    LineAnswer outcome{json ? combine_json(bin.parts, answer) : combine_text(bin.parts, answer), std::nullopt};
 
     // Off the ends of what the parts can make: the nearest is answered, and the gap told.
     const auto [low, high] = reachable_ohms(bin.parts, parts);
@@ -136,43 +130,6 @@ Outcome<CombineOutcome> combine_one(const Bin& bin, int parts, bool json, std::s
                        + rounded_ohms_text(low) + " to " + rounded_ohms_text(high) + "; the nearest, "
                        + rounded_ohms_text(nearest->ohms) + ", is off by " + percent_text(nearest->error_percent) + " %";
     return outcome;
-}
-
-bool blank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
-
-int combine_batch(const Bin& bin, int parts, bool json, const Streams& streams)
-{
-    int code = exit_ok;
-    LineReader reader(fileno(streams.in), max_line_length, [&] { std::fflush(streams.out); });
-    LineReader::Line line;
-    for (long number = 1; !write_failed(streams) && reader.next(line); ++number) {
-        if (!line.cut && blank(line.text)) {
-            write_line(streams, "");
-            continue;
-        }
-        const std::string where = "line " + std::to_string(number) + ": ";
-        const auto result = line.cut
-            ? Outcome<CombineOutcome>(BadValue{"the line is longer than " + std::to_string(max_line_length) + " characters"})
-            : combine_one(bin, parts, json, line.text);
-        if (const auto* done = std::get_if<CombineOutcome>(&result)) {
-            // In text, each target's lines under the target, so that they read apart.
-            write_line(streams, json ? done->answer : std::string(trimmed(line.text)) + ":\n" + done->answer);
-            if (done->note) {
-                report(streams, where + *done->note);
-                code = exit_bad_value;
-            }
-            continue;
-        }
-        code = exit_bad_value;
-        const std::string& message = std::get<BadValue>(result).message;
-        report(streams, where + message);
-        write_line(streams, json ? error_json(line.text, message) : std::string());
-    }
-    if (reader.error() != 0) {
-        report(streams, std::string("standard input: ") + std::strerror(reader.error()));
-        return exit_bad_value;
-    }
-    return code;
 }
 
 // Volts: a value as parse_value reads it (5, 3.3, 3300m, 1k2), then "V" if
@@ -241,13 +198,19 @@ int run_combine(const CombineRequest& request, const Streams& streams)
         return reported(streams, *bad);
     const Bin& bin = std::get<Bin>(made);
     if (request.targets.size() == 1 && request.targets[0] == "-")
-        return combine_batch(bin, std::get<int>(parts), request.json, streams);
+        return run_batch(streams, request.json, [&](std::string_view line) -> Outcome<LineAnswer> {
+            auto result = combine_one(bin, std::get<int>(parts), request.json, line);
+            if (auto* done = std::get_if<LineAnswer>(&result); done && !request.json)
+                // In text, each target's lines under the target, so that they read apart.
+                done->text = std::string(trimmed(line)) + ":\n" + done->text;
+            return result;
+        });
 
     const auto result = combine_one(bin, std::get<int>(parts), request.json, request.targets[0]);
     if (const auto* bad = std::get_if<BadValue>(&result))
         return reported(streams, *bad);
-    const CombineOutcome& done = std::get<CombineOutcome>(result);
-    write_line(streams, done.answer);
+    const LineAnswer& done = std::get<LineAnswer>(result);
+    write_line(streams, done.text);
     if (done.note) {
         report(streams, *done.note);
         return exit_bad_value;

@@ -35,23 +35,30 @@ struct Recipe {
         return counts[std::size_t(shape)];
     }
 
-    Network build(const PartsBin& bin) const
+    // The candidate put together: `part(i)` makes part i and `join(how, a, b)`
+    // joins two, so the same shapes give the network and its exact resistance.
+    template <class MakePart, class JoinTwo>
+    auto assembled(MakePart part, JoinTwo join) const -> decltype(part(0))
     {
-        const auto part = [&](std::size_t i) { return single(bin, parts[i]); };
-        const auto pair = [&](Join join, std::size_t i) { return joined(join, part(i), part(i + 1)); };
+        const auto pair = [&](Join how, std::size_t i) { return join(how, part(i), part(i + 1)); };
         switch (shape) {
         case Shape::one:
             return part(0);
         case Shape::pair:
             return pair(outer, 0);
         case Shape::single_pair:
-            return joined(outer, part(0), pair(inner, 1));
+            return join(outer, part(0), pair(inner, 1));
         case Shape::pair_pair:
-            return joined(outer, pair(middle, 0), pair(inner, 2));
+            return join(outer, pair(middle, 0), pair(inner, 2));
         case Shape::singles_pair:
             break;
         }
-        return joined(outer, part(0), joined(middle, part(1), pair(inner, 2)));
+        return join(outer, part(0), join(middle, part(1), pair(inner, 2)));
+    }
+
+    Network build(const PartsBin& bin) const
+    {
+        return assembled([&](std::size_t i) { return single(bin, parts[i]); }, joined);
     }
 
     std::size_t distinct_values() const
@@ -65,21 +72,7 @@ struct Recipe {
     // The exact resistance, from each part's exact value.
     Fraction exact_ohms(const std::vector<BigNatural>& values) const
     {
-        const auto part = [&](std::size_t i) { return Fraction{values[parts[i]], BigNatural(1)}; };
-        const auto pair = [&](Join join, std::size_t i) { return exactly_joined(join, part(i), part(i + 1)); };
-        switch (shape) {
-        case Shape::one:
-            return part(0);
-        case Shape::pair:
-            return pair(outer, 0);
-        case Shape::single_pair:
-            return exactly_joined(outer, part(0), pair(inner, 1));
-        case Shape::pair_pair:
-            return exactly_joined(outer, pair(middle, 0), pair(inner, 2));
-        case Shape::singles_pair:
-            break;
-        }
-        return exactly_joined(outer, part(0), exactly_joined(middle, part(1), pair(inner, 2)));
+        return assembled([&](std::size_t i) { return Fraction{values[parts[i]], BigNatural(1)}; }, exactly_joined);
     }
 
     bool in_stock(const PartsBin& bin) const
@@ -352,14 +345,6 @@ struct Search {
     }
 };
 
-std::size_t parts_in_bin(const PartsBin& bin)
-{
-    std::size_t total = 0;
-    for (std::size_t i = 0; i < bin.parts.size(); ++i)
-        total += std::size_t(bin.available(i));
-    return total;
-}
-
 } // namespace
 
 std::vector<std::optional<BestNetwork>> best_networks(const PartsBin& bin, Decimal target, int max_parts)
@@ -373,7 +358,7 @@ std::vector<std::optional<BestNetwork>> best_networks(const PartsBin& bin, Decim
             tables = pair_tables(bin, true);
         Chooser chooser(bin, target);
         Search search{bin, tables, chooser};
-        if (std::size_t(n) <= parts_in_bin(bin)) {
+        if (std::size_t(n) <= bin.parts_usable()) {
             switch (n) {
             case 1:
                 search.one_part();

@@ -175,20 +175,12 @@ void search_bottoms(Chooser& chooser, const std::vector<double>& singles, Join j
     }
 }
 
-std::size_t parts_in_bin(const PartsBin& bin)
-{
-    std::size_t total = 0;
-    for (std::size_t i = 0; i < bin.parts.size(); ++i)
-        total += std::size_t(bin.available(i));
-    return total;
-}
-
 } // namespace
 
 Dividers best_dividers(const PartsBin& bin, const Fraction& wanted)
 {
     Dividers best;
-    const PairTables tables = pair_tables(bin, parts_in_bin(bin) >= 3);
+    const PairTables tables = pair_tables(bin, bin.parts_usable() >= 3);
     Chooser two(bin, wanted);
     search_tops(two, tables.singles, Join::none, nullptr);
     best.two_parts = two.chosen();

@@ -25,6 +25,14 @@ int PartsBin::available(std::size_t i) const
     return parts[i].count ? std::min(*parts[i].count, max_network_parts) : max_network_parts;
 }
 
+std::size_t PartsBin::parts_usable() const
+{
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        total += std::size_t(available(i));
+    return total;
+}
+
 std::strong_ordering compare(Decimal a, Decimal b)
 {
     if (a.significand == 0 || b.significand == 0)

@@ -30,6 +30,8 @@ struct PartsBin {
     bool counts_limit() const;
     // How many of part i one network may use: at most max_network_parts.
     int available(std::size_t i) const;
+    // How many parts one network may use in all: the sum of available().
+    std::size_t parts_usable() const;
 };
 
 // Exact comparison of two values.

@@ -10,21 +10,12 @@
 #include "resistor_code/encode.h"
 #include "resistor_code/nearest.h"
 #include "resistor_code/value_text.h"
+#include "support/words.h"
 
 namespace vellisk::cli {
 namespace {
 
-std::vector<std::string_view> words(std::string_view text)
-{
-    std::vector<std::string_view> list;
-    std::size_t at = 0;
-    while ((at = text.find_first_not_of(' ', at)) != std::string_view::npos) {
-        const std::size_t end = std::min(text.find(' ', at), text.size());
-        list.push_back(text.substr(at, end - at));
-        at = end;
-    }
-    return list;
-}
+using vellisk::testing::words;
 
 std::string decoded(std::string_view bands)
 {

@@ -5,15 +5,17 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+
+#include "support/run_program.h"
 
 namespace {
+
+using namespace vellisk::testing;
 
 struct Result {
     int exit_code = -1; // -1 when ended by a signal
@@ -48,22 +50,11 @@ Setting with_environment(std::vector<std::string> environment)
     return setting;
 }
 
-std::string contents(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // No DISPLAY or WAYLAND_DISPLAY, and a platform plugin that does not exist:
 // anything that reached for the window system would fail.
 void prepare_child(const std::string& dir, const std::vector<std::string>& environment)
 {
-    const rlimit no_core{0, 0};
-    setrlimit(RLIMIT_CORE, &no_core);
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
+    leave_no_core_and_no_display();
     setenv("QT_QPA_PLATFORM", "no-such-platform", 1);
     setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
     for (const std::string& variable : environment) {
@@ -72,16 +63,6 @@ void prepare_child(const std::string& dir, const std::vector<std::string>& envir
         else
             unsetenv(variable.c_str());
     }
-}
-
-[[noreturn]] void exec_program(std::vector<std::string> arguments)
-{
-    std::vector<char*> argv{const_cast<char*>(VELLISK_PROGRAM)};
-    for (auto& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    execv(VELLISK_PROGRAM, argv.data());
-    _exit(127);
 }
 
 Result run(std::vector<std::string> arguments, const Setting& setting = {})
@@ -113,7 +94,7 @@ Result run(std::vector<std::string> arguments, const Setting& setting = {})
     int status = 0;
     waitpid(pid, &status, 0);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, WIFSIGNALED(status) ? WTERMSIG(status) : 0,
-            contents(out_path), contents(err_path)};
+            file_contents(out_path), file_contents(err_path)};
 }
 
 TEST(Program, AnswersWithNoDisplay)

@@ -3,28 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
+
+#include "support/run_program.h"
 
 namespace {
+
+using namespace vellisk::testing;
 
 struct Result {
     int exit_code = -1; // -1 when ended by a signal
     std::string out;
     std::string err;
 };
-
-std::string contents(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string temp_file(const std::string& name, const std::string& text)
 {
@@ -39,23 +33,15 @@ Result run(std::vector<std::string> arguments, const std::string& input = {})
     const std::string out = ::testing::TempDir() + "/search_out", err = ::testing::TempDir() + "/search_err";
     const pid_t pid = fork();
     if (pid == 0) {
-        const rlimit no_core{0, 0};
-        setrlimit(RLIMIT_CORE, &no_core);
         dup2(open(in.c_str(), O_RDONLY), 0);
         dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
         dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        std::vector<char*> argv{const_cast<char*>(VELLISK_PROGRAM)};
-        for (auto& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        execv(VELLISK_PROGRAM, argv.data());
-        _exit(127);
+        leave_no_core_and_no_display();
+        exec_program(std::move(arguments));
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(out), contents(err)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, file_contents(out), file_contents(err)};
 }
 
 TEST(SearchProgram, CombineAnswersEachCountAndStopsAtTheExactOne)

@@ -8,21 +8,12 @@
 #include "resistor_code/e_series.h"
 #include "resistor_code/iec_colours.h"
 #include "resistor_code/standard_value.h"
+#include "support/words.h"
 
 namespace vellisk::code {
 namespace {
 
-std::vector<std::string_view> words(std::string_view text)
-{
-    std::vector<std::string_view> list;
-    std::size_t at = 0;
-    while ((at = text.find_first_not_of(' ', at)) != std::string_view::npos) {
-        const std::size_t end = std::min(text.find(' ', at), text.size());
-        list.push_back(text.substr(at, end - at));
-        at = end;
-    }
-    return list;
-}
+using vellisk::testing::words;
 
 TEST(StandardValue, IsInE24OrInTheSeriesItsToleranceImplies)
 {
