@@ -137,9 +137,10 @@ std::string json_string(std::string_view text)
             json += c;
         } else if (const unsigned control = control_code(text.substr(0, length)); control != no_control) {
             // Escaped, DEL and C1 too: a terminal showing the line must not obey them.
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", control);
-            json += escaped;
+            constexpr char hex[] = "0123456789abcdef";
+            json += "\\u00";
+            json += hex[(control >> 4) & 0xF];
+            json += hex[control & 0xF];
         } else {
             json.append(text.substr(0, length));
         }
