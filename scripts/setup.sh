@@ -44,7 +44,12 @@ package)
     ;;
 esac
 
+# Each step's time in the log, so that a slow one shows in any run.
+took() { echo "setup: $1 took $((SECONDS - started)) s"; started=$SECONDS; }
+started=$SECONDS
+
 bash "$root/scripts/install-packages.sh" "${packages[@]}"
+took "installing packages"
 
 # The test command's own settings come before the caller's, which can still
 # override them.
@@ -60,9 +65,12 @@ run)
     ;;
 test)
     cmake --build "$build"
+    took "building"
     (cd "$build" && ctest --output-on-failure -j "$(nproc)")
+    took "the suite"
 
     bash "$root/tests/fuzz/run.sh" "${VELLISK_FUZZ_SECONDS:-30}" "${strict[@]}" "${cmake_options[@]}"
+    took "fuzzing"
 
     # The sanitizers find the same faults in unoptimised code (more, if
     # anything: no access is optimised away), and the tree compiles in under
@@ -71,6 +79,7 @@ test)
     cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLISK_SANITIZE=ON \
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g -DNDEBUG" "${strict[@]}" "${cmake_options[@]}"
     cmake --build "$sanitized"
+    took "building with sanitizers"
     (cd "$sanitized" && ctest --output-on-failure -j "$(nproc)")
     ;;
 package)
