@@ -8,10 +8,7 @@
 # Exits 77 (skipped) with a message where Weston or Xvfb cannot run here.
 set -u
 
-skip() {
-    echo "SKIPPED: $*" >&2
-    exit 77
-}
+. "$(dirname "$0")/../support/test_servers.sh"
 
 command -v weston >/dev/null || skip "weston is not installed"
 [ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so ] \
@@ -24,14 +21,6 @@ socket="vellisk-test-$$"
 weston_pid=""
 xvfb_pid=""
 
-stop() {
-    local pid=$1
-    [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || return 0
-    kill "$pid" 2>/dev/null
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-}
 finish() {
     stop "$weston_pid"
     stop "$xvfb_pid"
@@ -43,17 +32,7 @@ trap 'exit 130' INT TERM
 backend=(--backend=headless-backend.so)
 if [ -n "${VELLISK_WESTON_ON_X11:-}" ]; then
     command -v Xvfb >/dev/null || skip "Xvfb is not installed"
-    # Xvfb picks a free display itself and writes its number once it listens.
-    timeout 120 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-        3>"$runtime/display" 2>"$runtime/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$runtime/display" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    [ -s "$runtime/display" ] || skip "Xvfb did not start here"
-    export DISPLAY=":$(head -n1 "$runtime/display")"
+    start_xvfb "$runtime"
     # Xvfb has no OpenGL for Weston to draw with. Weston's window covers the
     # whole screen, so the pointer rests on it and the keyboard follows.
     backend=(--backend=x11-backend.so --use-pixman)
@@ -67,12 +46,7 @@ XDG_RUNTIME_DIR="$runtime" timeout 120 weston "${backend[@]}" --socket="$socket"
     >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
 
-for _ in $(seq 100); do
-    [ -S "$runtime/$socket" ] && break
-    kill -0 "$weston_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -S "$runtime/$socket" ]; then
+if ! wait_until "$weston_pid" test -S "$runtime/$socket"; then
     sed 's/^/weston: /' "$runtime/weston.log" >&2
     skip "weston ${backend[0]} did not start here"
 fi
