@@ -69,18 +69,14 @@ test)
     (cd "$build" && ctest --output-on-failure -j "$(nproc)")
     took "the suite"
 
+    # The second tree, built by clang: AddressSanitizer and
+    # UndefinedBehaviorSanitizer over the suite, and the fuzzers.
+    cmake --preset sanitize -S "$root" "${strict[@]}" "${cmake_options[@]}"
+    cmake --build "$root/build-sanitize"
+    took "building with sanitizers"
     bash "$root/tests/fuzz/run.sh" "${VELLISK_FUZZ_SECONDS:-30}" "${strict[@]}" "${cmake_options[@]}"
     took "fuzzing"
-
-    # The sanitizers find the same faults in unoptimised code (more, if
-    # anything: no access is optimised away), and the tree compiles in under
-    # half the time; NDEBUG stays as in the first tree.
-    sanitized="$root/build-sanitize"
-    cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLISK_SANITIZE=ON \
-        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g -DNDEBUG" "${strict[@]}" "${cmake_options[@]}"
-    cmake --build "$sanitized"
-    took "building with sanitizers"
-    (cd "$sanitized" && ctest --output-on-failure -j "$(nproc)")
+    (cd "$root/build-sanitize" && ctest --output-on-failure -j "$(nproc)")
     ;;
 package)
     cmake --build "$build"

@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the fuzz targets with clang and runs each for a bounded time from its
-# seed corpus. A finding fails the run and is left as crash-* in the build
-# folder, ready to become a seed and a regression test.
+# Builds the fuzz targets in the sanitizer tree (clang; `cmake --preset
+# sanitize`) and runs each for a bounded time from its seed corpus. A finding
+# fails the run and is left as crash-* in that tree, ready to become a seed
+# and a regression test.
 #   bash tests/fuzz/run.sh [seconds-per-target [cmake-options...]]
 set -euo pipefail
 
 seconds=${1:-60}
 shift || true
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build="$root/build-fuzz"
+build="$root/build-sanitize"
 
 bash "$root/scripts/install-packages.sh" clang libclang-rt-14-dev
-CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVELLISK_FUZZ=ON -DVELLISK_TESTS=OFF "$@" >/dev/null
+cmake --preset sanitize -S "$root" "$@" >/dev/null
 targets=(parse_int parse_decimal decimal_to_text encoder_tick nearest_value cli_value smd_marking search_options)
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
