@@ -35,7 +35,7 @@ std::vector<ControlRow> make_rows()
     std::vector<ControlRow> rows = resistor_rows(
         {.body = ctov::Shape3, .left_cap = "Shape2", .right_cap = ctov::res_bgcolor, .left_lead = "Shape1",
          .right_lead = "Shape5",
-         .slots = {ctov::sh_bnd1, ctov::sh_bnd2, ctov::sh_bnd3, ctov::sh_bndMulti, ctov::sh_bndTol}},
+         .band_slots = {ctov::sh_bnd1, ctov::sh_bnd2, ctov::sh_bnd3, ctov::sh_bndMulti, ctov::sh_bndTol}},
         body);
     for (auto& row : rows)
         if (row.name == ctov::sh_bnd3.name)

@@ -89,9 +89,9 @@ struct Recipe {
 // set aside, and only those still in the running are compared exactly, as
 // fractions, so no truly better network is ever screened out and a better
 // one found later costs nothing exact.
-class Chooser {
+class NetworkChooser {
 public:
-    Chooser(const PartsBin& bin, Decimal target)
+    NetworkChooser(const PartsBin& bin, Decimal target)
         : bin_(bin), counts_limit_(bin.counts_limit()), base_(std::min(lowest_exponent(bin), target.exponent)),
           target_{BigNatural::scaled(target, base_), BigNatural(1)}, ohms_(to_double(target))
     {
@@ -221,7 +221,7 @@ double partner(Join join, double total, double a) { return join == Join::series 
 struct Search {
     const PartsBin& bin;
     const PairTables& tables;
-    Chooser& chooser;
+    NetworkChooser& chooser;
 
     const PairTable& table(Join join) const
     {
@@ -356,7 +356,7 @@ std::vector<std::optional<BestNetwork>> best_networks(const PartsBin& bin, Decim
     for (int n = 1; n <= max_parts; ++n) {
         if (n == 2)
             tables = pair_tables(bin, true);
-        Chooser chooser(bin, target);
+        NetworkChooser chooser(bin, target);
         Search search{bin, tables, chooser};
         if (std::size_t(n) <= bin.parts_usable()) {
             switch (n) {

@@ -36,9 +36,9 @@ Fraction exactly(const Side& side, const std::vector<BigNatural>& values)
 // Keeps the best divider offered: screened in double precision with a wide
 // margin, then compared exactly. The searches offer a few per part, so each
 // that passes is compared at once.
-class Chooser {
+class DividerChooser {
 public:
-    Chooser(const PartsBin& bin, const Fraction& wanted)
+    DividerChooser(const PartsBin& bin, const Fraction& wanted)
         : bin_(bin), wanted_(wanted), ratio_(approximate(wanted, 0))
     {
         const int base = lowest_exponent(bin);
@@ -144,7 +144,7 @@ private:
 double ratio_of(double r1, double r2) { return r2 / (r1 + r2); }
 
 // For each single R2, the R1 from `tops` nearest the ratio: R1 = R2 (1 - w) / w.
-void search_tops(Chooser& chooser, const std::vector<double>& singles, Join join, const PairTable* tops)
+void search_tops(DividerChooser& chooser, const std::vector<double>& singles, Join join, const PairTable* tops)
 {
     const double w = chooser.wanted();
     for (std::size_t b = 0; b < singles.size(); ++b) {
@@ -164,7 +164,7 @@ void search_tops(Chooser& chooser, const std::vector<double>& singles, Join join
 }
 
 // For each single R1, the pair for R2 nearest the ratio: R2 = R1 w / (1 - w).
-void search_bottoms(Chooser& chooser, const std::vector<double>& singles, Join join, const PairTable& bottoms)
+void search_bottoms(DividerChooser& chooser, const std::vector<double>& singles, Join join, const PairTable& bottoms)
 {
     const double w = chooser.wanted();
     for (std::size_t a = 0; a < singles.size(); ++a) {
@@ -181,10 +181,10 @@ Dividers best_dividers(const PartsBin& bin, const Fraction& wanted)
 {
     Dividers best;
     const PairTables tables = pair_tables(bin, bin.parts_usable() >= 3);
-    Chooser two(bin, wanted);
+    DividerChooser two(bin, wanted);
     search_tops(two, tables.singles, Join::none, nullptr);
     best.two_parts = two.chosen();
-    Chooser three(bin, wanted);
+    DividerChooser three(bin, wanted);
     for (Join join : {Join::series, Join::parallel}) {
         const auto& pairs = join == Join::series ? tables.series : tables.parallel;
         search_tops(three, tables.singles, join, &pairs);

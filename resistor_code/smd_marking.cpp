@@ -5,6 +5,7 @@
 #include <array>
 #include <iterator>
 
+#include "resistor_code/ascii_text.h"
 #include "resistor_code/e_series.h"
 
 namespace vellisk::code {
@@ -27,7 +28,6 @@ constexpr std::array<Eia96Letter, 12> eia96_letters{{
 constexpr Decimal five_percent{5, 0};
 constexpr Decimal one_percent{1, 0};
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
 std::uint64_t number_of(std::string_view digits)

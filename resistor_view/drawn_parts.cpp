@@ -72,8 +72,8 @@ std::vector<ControlRow> resistor_rows(const ResistorNames& names, Point body)
     constexpr std::array slot_pieces{ResistorPiece::Slot1, ResistorPiece::Slot2, ResistorPiece::Slot3,
                                      ResistorPiece::Slot4, ResistorPiece::ToleranceSlot};
     for (std::size_t i = 0; i < slot_pieces.size(); ++i)
-        if (!names.slots[i].empty())
-            rows.push_back(piece_row(names.slots[i], slot_pieces[i], body));
+        if (!names.band_slots[i].empty())
+            rows.push_back(piece_row(names.band_slots[i], slot_pieces[i], body));
     return rows;
 }
 

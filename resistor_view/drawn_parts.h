@@ -25,7 +25,7 @@ std::vector<ControlRow> legend_rows(Point legend_origin);
 // leaves that slot out.
 struct ResistorNames {
     std::string_view body, left_cap, right_cap, left_lead, right_lead;
-    std::array<std::string_view, 5> slots; // slots 1-4, then the tolerance slot
+    std::array<std::string_view, 5> band_slots; // slots 1-4, then the tolerance slot
 };
 
 std::vector<ControlRow> resistor_rows(const ResistorNames& names, Point body);

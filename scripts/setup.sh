@@ -55,7 +55,11 @@ took "installing packages"
 # override them.
 strict=()
 [ "$mode" != test ] || strict=(-DVELLISK_WERROR=ON)
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${strict[@]}" "${cmake_options[@]}"
+# Each library and test program compiles as one unit: Qt's headers are read
+# once per target instead of once per file. A fast inner loop configures its
+# own tree without it (README).
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON \
+    "${strict[@]}" "${cmake_options[@]}"
 
 case "$mode" in
 run)

@@ -7,6 +7,7 @@
 
 #include "resistor_code/combine.h"
 #include "resistor_code/value_text.h"
+#include "support/written_value.h"
 
 namespace vellisk::code {
 namespace {
@@ -115,8 +116,6 @@ std::vector<std::optional<std::string>> searched(const PartsBin& bin, Decimal ta
         texts.push_back(best ? std::optional(network_text(best->network, bin)) : std::nullopt);
     return texts;
 }
-
-Decimal value(const char* text) { return std::get<Decimal>(parse_value(text)); }
 
 PartsBin stock(std::vector<std::pair<const char*, std::optional<int>>> lines)
 {

@@ -4,11 +4,10 @@
 
 #include "resistor_code/divider.h"
 #include "resistor_code/value_text.h"
+#include "support/written_value.h"
 
 namespace vellisk::code {
 namespace {
-
-Decimal value(const char* text) { return std::get<Decimal>(parse_value(text)); }
 
 struct Tried {
     __int128 n1, d1, n2, d2; // R1 = n1/d1, R2 = n2/d2 in ohms
@@ -18,7 +17,7 @@ struct Tried {
 
 // Every divider of two or three parts from whole-ohm values, best by the
 // rules: error, then R1 + R2, then fewer distinct values, then text.
-std::pair<std::string, std::string> brute_force(const PartsBin& bin, __int128 wn, __int128 wd)
+std::pair<std::string, std::string> best_divider_tried(const PartsBin& bin, __int128 wn, __int128 wd)
 {
     struct Side {
         __int128 n, d;
@@ -97,7 +96,7 @@ std::pair<std::string, std::string> brute_force(const PartsBin& bin, __int128 wn
     return {best_of(two), best_of(three)};
 }
 
-std::pair<std::string, std::string> searched(const PartsBin& bin, const Fraction& wanted)
+std::pair<std::string, std::string> divider_found(const PartsBin& bin, const Fraction& wanted)
 {
     const Dividers best = best_dividers(bin, wanted);
     const auto text = [&](const Divider& d) { return network_text(d.r1, bin) + "\n" + network_text(d.r2, bin); };
@@ -110,7 +109,7 @@ TEST(Divider, MatchesTryingEveryDivider)
     const std::pair<int, int> ratios[] = {{1, 2}, {1, 3}, {1, 10}, {1, 100}, {1, 1000}, {99, 100}, {3, 7}, {5, 12},
                                           {33, 50}, {1, 7}, {999, 1000}, {2, 3}};
     for (const auto& [n, d] : ratios)
-        EXPECT_EQ(searched(e6, {BigNatural(std::uint64_t(n)), BigNatural(std::uint64_t(d))}), brute_force(e6, n, d))
+        EXPECT_EQ(divider_found(e6, {BigNatural(std::uint64_t(n)), BigNatural(std::uint64_t(d))}), best_divider_tried(e6, n, d))
             << n << "/" << d;
 }
 
@@ -127,7 +126,7 @@ TEST(Divider, OnATieTheSmallerPairAndTheCounts)
                             {value("220"), 1}, {value("330"), 2}, {value("1k"), {}}};
     const PartsBin stock = std::get<PartsBin>(stock_bin(parts));
     for (const auto& [n, d] : {std::pair{1, 2}, {1, 3}, {2, 3}, {1, 11}, {7, 10}})
-        EXPECT_EQ(searched(stock, {BigNatural(std::uint64_t(n)), BigNatural(std::uint64_t(d))}), brute_force(stock, n, d))
+        EXPECT_EQ(divider_found(stock, {BigNatural(std::uint64_t(n)), BigNatural(std::uint64_t(d))}), best_divider_tried(stock, n, d))
             << n << "/" << d;
 }
 
