@@ -29,15 +29,17 @@ packages=(
 # What the Debian package is made with: CPack finds the libraries the program
 # needs with dpkg-shlibdeps, which reads them with file.
 packaging=(dpkg-dev file)
+# What only the tests use: the tools a desktop checks an installation with,
+# clang for the sanitizer tree, and the servers the tests start the program
+# under, Wayland (a Weston of their own, headless or on Xvfb, where xdotool
+# presses Weston's own shortcuts) and X11 (Xvfb with Openbox; xprop tells when
+# Openbox is up).
+test_packages=()
 case "$mode" in
 test)
-    # The tests also check what is installed with the tools a desktop uses, and
-    # start the program under Wayland (a Weston of their own, headless or on
-    # Xvfb, where xdotool presses Weston's own shortcuts) and X11 (Xvfb with
-    # Openbox; xprop tells when Openbox is up).
-    packages+=(clang libclang-rt-14-dev
-               "${packaging[@]}" desktop-file-utils appstream groff-base
-               weston qt6-wayland xvfb openbox x11-utils xdotool)
+    test_packages=(clang libclang-rt-14-dev
+                   "${packaging[@]}" desktop-file-utils appstream groff-base
+                   weston qt6-wayland xvfb openbox x11-utils xdotool)
     ;;
 package)
     packages+=("${packaging[@]}")
@@ -50,6 +52,27 @@ started=$SECONDS
 
 bash "$root/scripts/install-packages.sh" "${packages[@]}"
 took "installing packages"
+
+# The tests' packages install while the first tree builds: the download and
+# unpacking mostly wait, where the build is busy.
+installing=
+if ((${#test_packages[@]})); then
+    install_log=$(mktemp)
+    bash "$root/scripts/install-packages.sh" "${test_packages[@]}" >"$install_log" 2>&1 &
+    installing=$!
+    # Should the build fail, apt still finishes: stopped halfway, it would
+    # leave the machine's packages half set up.
+    trap '[ -z "$installing" ] || wait "$installing"' EXIT
+fi
+installed() {
+    [ -n "$installing" ] || return 0
+    local status=0
+    wait "$installing" || status=$?
+    cat "$install_log"
+    rm -f "$install_log"
+    installing=
+    return "$status"
+}
 
 # The test command's own settings come before the caller's, which can still
 # override them.
@@ -70,6 +93,8 @@ run)
 test)
     cmake --build "$build"
     took "building"
+    installed
+    took "installing what the tests use, after building"
     (cd "$build" && ctest --output-on-failure -j "$(nproc)")
     took "the suite"
 
