@@ -78,11 +78,16 @@ installed() {
 # override them.
 strict=()
 [ "$mode" != test ] || strict=(-DVELLISK_WERROR=ON)
+# The test command's first tree keeps line tables only (-g1): a backtrace
+# still names each function, file and line, and full debug information took
+# a fifth of the build.
+lean=()
+[ "$mode" != test ] || lean=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 # Each library and test program compiles as one unit: Qt's headers are read
 # once per target instead of once per file. A fast inner loop configures its
 # own tree without it (README).
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON \
-    "${strict[@]}" "${cmake_options[@]}"
+    "${strict[@]}" "${lean[@]}" "${cmake_options[@]}"
 
 case "$mode" in
 run)
