@@ -8,6 +8,7 @@
 
 #include "cli/answer_text.h"
 #include "resistor_code/value_text.h"
+#include "support/words.h"
 
 namespace {
 
@@ -32,11 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     error_json(text, text);
 
-    std::vector<std::string_view> words;
-    for (std::size_t at = 0, end; (at = text.find_first_not_of(' ', at)) != std::string::npos; at = end) {
-        end = std::min(text.find(' ', at), text.size());
-        words.push_back(std::string_view(text).substr(at, end - at));
-    }
+    const std::vector<std::string_view> words = vellisk::testing::words(text);
     const auto decode_outcome = decode(words);
     if (const auto* decoded = std::get_if<Decoded>(&decode_outcome)) {
         if (!below_or_equal(decoded->min_ohms, decoded->ohms) || !below_or_equal(decoded->ohms, decoded->max_ohms))

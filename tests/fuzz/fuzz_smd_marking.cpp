@@ -9,6 +9,7 @@
 
 #include "cli/answer_text.h"
 #include "cli/marking_answer.h"
+#include "support/words.h"
 
 namespace {
 
@@ -55,11 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    std::vector<std::string_view> words;
-    for (std::size_t at = 0, end; (at = text.find_first_not_of(' ', at)) != std::string::npos; at = end) {
-        end = std::min(text.find(' ', at), text.size());
-        words.push_back(std::string_view(text).substr(at, end - at));
-    }
+    const std::vector<std::string_view> words = vellisk::testing::words(text);
     const auto both = decode_both_ends(words);
     if (const auto* bad = std::get_if<BadValue>(&both)) {
         check_message(*bad);

@@ -14,7 +14,11 @@ build="$root/build-sanitize"
 
 bash "$root/scripts/install-packages.sh" clang libclang-rt-14-dev
 cmake --preset sanitize -S "$root" "$@" >/dev/null
-targets=(parse_int parse_decimal decimal_to_text encoder_tick nearest_value cli_value smd_marking search_options)
+# Each fuzzer starts from the seed corpus of its name.
+targets=()
+for corpus in "$root"/tests/fuzz/corpus/*/; do
+    targets+=("$(basename "$corpus")")
+done
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
 cd "$build"
