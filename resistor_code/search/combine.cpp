@@ -13,14 +13,6 @@ namespace {
 
 using Join = Network::Join;
 
-Fraction exactly_joined(Join join, const Fraction& a, const Fraction& b)
-{
-    // a/b + c/d = (ad + cb)/bd; a/b || c/d = ac/(ad + cb).
-    BigNatural cross = a.numerator * b.denominator + b.numerator * a.denominator;
-    return join == Join::series ? Fraction{std::move(cross), a.denominator * b.denominator}
-                                : Fraction{a.numerator * b.numerator, std::move(cross)};
-}
-
 // How to build a candidate: its shape's joins and up to four parts. Small,
 // so that a search can set many aside before it builds any.
 struct Recipe {
@@ -72,7 +64,8 @@ struct Recipe {
     // The exact resistance, from each part's exact value.
     Fraction exact_ohms(const std::vector<BigNatural>& values) const
     {
-        return assembled([&](std::size_t i) { return Fraction{values[parts[i]], BigNatural(1)}; }, exactly_joined);
+        return assembled([&](std::size_t i) { return Fraction{values[parts[i]], BigNatural(1)}; },
+                         [](Join how, const Fraction& a, const Fraction& b) { return joined_ohms(how, a, b); });
     }
 
     bool in_stock(const PartsBin& bin) const
@@ -211,10 +204,6 @@ private:
     std::optional<Champion> champion_;
 };
 
-double in_series(double a, double b) { return a + b; }
-double in_parallel(double a, double b) { return a * b / (a + b); }
-double combined(Join join, double a, double b) { return join == Join::series ? in_series(a, b) : in_parallel(a, b); }
-
 // What the other operand of `join` must be for the whole to equal total.
 double partner(Join join, double total, double a) { return join == Join::series ? total - a : parallel_partner(total, a); }
 
@@ -253,7 +242,7 @@ struct Search {
             const double x = tables.singles[a];
             visit_around(t.size(), first_not_below(t, partner(outer, chooser.target(), x)), chooser.target(), [&](std::size_t k) {
                 // a + (b + c) once, with a the first of the three.
-                return chooser.offer(combined(outer, x, t[k].ohms),
+                return chooser.offer(joined_ohms(outer, x, t[k].ohms),
                                      {Recipe::Shape::single_pair, outer, Join::none, inner, {std::uint16_t(a), t[k].a, t[k].b}},
                                      outer == inner && a > t[k].a);
             });
@@ -284,7 +273,7 @@ struct Search {
                 return first == second && (outer == first ? x.b > right[k].a : k < i);
             };
             visit_around(right.size(), at, target, [&](std::size_t k) {
-                return chooser.offer(combined(outer, x.ohms, right[k].ohms),
+                return chooser.offer(joined_ohms(outer, x.ohms, right[k].ohms),
                                      {Recipe::Shape::pair_pair, outer, first, second, {x.a, x.b, right[k].a, right[k].b}},
                                      repeat(k));
             });
@@ -315,12 +304,12 @@ struct Search {
                 // b || pair is below b, so a + it below a + b; b + pair is above b.
                 if (outer == Join::series && chooser.hopeless(target - (v[a] + v[b])))
                     continue;
-                if (outer == Join::parallel && chooser.hopeless(in_parallel(v[a], v[b]) - target))
+                if (outer == Join::parallel && chooser.hopeless(joined_ohms(Join::parallel, v[a], v[b]) - target))
                     break;
                 at = shrink_to(t, at, partner(middle, rest, v[b]));
                 visit_around(t.size(), at, target, [&](std::size_t k) {
                     // b || (c || d) once, with b the first of the three.
-                    return chooser.offer(combined(outer, v[a], combined(middle, v[b], t[k].ohms)),
+                    return chooser.offer(joined_ohms(outer, v[a], joined_ohms(middle, v[b], t[k].ohms)),
                                          {Recipe::Shape::singles_pair, outer, middle, inner,
                                           {std::uint16_t(a), std::uint16_t(b), t[k].a, t[k].b}},
                                          middle == inner && b > t[k].a);

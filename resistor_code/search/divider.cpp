@@ -26,11 +26,8 @@ struct Side {
 
 Fraction exactly(const Side& side, const std::vector<BigNatural>& values)
 {
-    if (side.join == Join::none)
-        return {values[side.a], BigNatural(1)};
-    const BigNatural& x = values[side.a];
-    const BigNatural& y = values[side.b];
-    return side.join == Join::series ? Fraction{x + y, BigNatural(1)} : Fraction{x * y, x + y};
+    const auto part = [&](std::uint16_t i) { return Fraction{values[i], BigNatural(1)}; };
+    return side.join == Join::none ? part(side.a) : joined_ohms(side.join, part(side.a), part(side.b));
 }
 
 // Keeps the best divider offered: screened in double precision with a wide
@@ -63,8 +60,7 @@ public:
         const BigNatural n2d1 = c.r2.numerator * c.r1.denominator;
         c.ratio = {n2d1, n2d1 + c.r1.numerator * c.r2.denominator};
         c.error = distance(c.ratio, wanted_);
-        c.sum = {c.r1.numerator * c.r2.denominator + c.r2.numerator * c.r1.denominator,
-                 c.r1.denominator * c.r2.denominator};
+        c.sum = joined_ohms(Join::series, c.r1, c.r2);
         if (!champion_ || wins(c, *champion_))
             champion_ = std::move(c);
         return {Offered::taken, ratio};

@@ -2,7 +2,6 @@
 #include "resistor_code/search/network.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace vellisk::code {
@@ -15,21 +14,6 @@ void list_parts(const Network& network, std::vector<std::size_t>& parts)
         parts.push_back(network.part);
     for (const Network& operand : network.operands)
         list_parts(operand, parts);
-}
-
-// Each part the network uses and how many times, by part.
-std::vector<std::pair<std::size_t, int>> part_counts(const Network& network)
-{
-    std::vector<std::size_t> parts;
-    list_parts(network, parts);
-    std::sort(parts.begin(), parts.end());
-    std::vector<std::pair<std::size_t, int>> counts;
-    for (std::size_t part : parts) {
-        if (counts.empty() || counts.back().first != part)
-            counts.push_back({part, 0});
-        ++counts.back().second;
-    }
-    return counts;
 }
 
 bool goes_first(const Network& a, const Network& b)
@@ -59,6 +43,14 @@ std::string text_with(const Network& network, const PartText& part_text)
 
 } // namespace
 
+Fraction joined_ohms(Network::Join join, const Fraction& a, const Fraction& b)
+{
+    // p/q + r/s = (ps + rq)/qs; p/q || r/s = pr/(ps + rq).
+    BigNatural cross = a.numerator * b.denominator + b.numerator * a.denominator;
+    return join == Network::Join::series ? Fraction{std::move(cross), a.denominator * b.denominator}
+                                         : Fraction{a.numerator * b.numerator, std::move(cross)};
+}
+
 Network single(const PartsBin& bin, std::size_t part)
 {
     return {Network::Join::none, part, {}, to_double(bin.parts[part].ohms)};
@@ -66,7 +58,7 @@ Network single(const PartsBin& bin, std::size_t part)
 
 Network joined(Network::Join join, Network a, Network b)
 {
-    Network network{join, 0, {}, join == Network::Join::series ? a.ohms + b.ohms : a.ohms * b.ohms / (a.ohms + b.ohms)};
+    Network network{join, 0, {}, joined_ohms(join, a.ohms, b.ohms)};
     for (Network* side : {&a, &b}) {
         if (side->join == join)
             std::move(side->operands.begin(), side->operands.end(), std::back_inserter(network.operands));
@@ -77,22 +69,12 @@ Network joined(Network::Join join, Network a, Network b)
     return network;
 }
 
-std::size_t part_count(const Network& network)
+std::size_t distinct_values(const Network& network)
 {
-    std::size_t count = network.join == Network::Join::none ? 1 : 0;
-    for (const Network& operand : network.operands)
-        count += part_count(operand);
-    return count;
-}
-
-std::size_t distinct_values(const Network& network) { return part_counts(network).size(); }
-
-bool in_stock(const Network& network, const PartsBin& bin)
-{
-    for (const auto& [part, count] : part_counts(network))
-        if (count > bin.available(part))
-            return false;
-    return true;
+    std::vector<std::size_t> parts;
+    list_parts(network, parts);
+    std::sort(parts.begin(), parts.end());
+    return std::size_t(std::unique(parts.begin(), parts.end()) - parts.begin());
 }
 
 std::vector<std::string> part_texts(const PartsBin& bin)
@@ -111,22 +93,6 @@ std::string network_text(const Network& network, const std::vector<std::string>&
 std::string network_text(const Network& network, const PartsBin& bin)
 {
     return text_with(network, [&](std::size_t part) { return ohms_text(bin.parts[part].ohms); });
-}
-
-Fraction exact_ohms(const Network& network, const std::vector<BigNatural>& part_values)
-{
-    if (network.join == Network::Join::none)
-        return {part_values[network.part], BigNatural(1)};
-    Fraction total = exact_ohms(network.operands.front(), part_values);
-    for (std::size_t i = 1; i < network.operands.size(); ++i) {
-        const Fraction next = exact_ohms(network.operands[i], part_values);
-        const BigNatural cross = total.numerator * next.denominator + next.numerator * total.denominator;
-        // a/b + c/d = (ad + cb)/bd; a/b || c/d = ac/(ad + cb).
-        total = network.join == Network::Join::series
-                    ? Fraction{cross, total.denominator * next.denominator}
-                    : Fraction{total.numerator * next.numerator, cross};
-    }
-    return total;
 }
 
 int lowest_exponent(const PartsBin& bin)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -27,25 +28,34 @@ struct Network {
     }
 };
 
+// The resistance of a and b joined in series (a + b) or in parallel
+// (ab / (a + b)): in double precision, which the searches screen with, and
+// exactly, which they compare with. Written once here for both, so that the
+// screen and the exact comparison cannot come to differ.
+inline double joined_ohms(Network::Join join, double a, double b)
+{
+    return join == Network::Join::series ? a + b : a * b / (a + b);
+}
+Fraction joined_ohms(Network::Join join, const Fraction& a, const Fraction& b);
+
+// The operand x that makes a || x equal to `total`: infinite when no x can
+// (a is not above total), negative when total is.
+inline double parallel_partner(double total, double a) { return a <= total ? HUGE_VAL : a * total / (a - total); }
+
 Network single(const PartsBin& bin, std::size_t part);
 Network joined(Network::Join join, Network a, Network b);
 
-std::size_t part_count(const Network& network);
 std::size_t distinct_values(const Network& network);
-// True when the bin holds enough of every value the network uses.
-bool in_stock(const Network& network, const PartsBin& bin);
 
-// "1.2 kΩ + 33 Ω", "1 kΩ || (2.2 kΩ + 4.7 kΩ)".
+// "1.2 kΩ + 33 Ω", "1 kΩ || (4.7 kΩ + 2.2 kΩ)": the operands in the
+// network's own order.
 std::string network_text(const Network& network, const PartsBin& bin);
 // The same from each part's text made once.
 std::vector<std::string> part_texts(const PartsBin& bin);
 std::string network_text(const Network& network, const std::vector<std::string>& part_texts);
 
-// The exact resistance in units of 10^base ohms, from each part's value in
-// those units (BigNatural::scaled with the same base).
-Fraction exact_ohms(const Network& network, const std::vector<BigNatural>& part_values);
-
-// The lowest exponent among the bin's values, for exact_ohms.
+// The lowest exponent among the bin's values, and 0 at most: in units of
+// 10^that ohms, every part's value is a whole number (BigNatural::scaled).
 int lowest_exponent(const PartsBin& bin);
 
 // Resistance rounded to 6 significant digits, as ohms_text writes it: "1.233 kΩ", "666.667 Ω".

@@ -59,17 +59,12 @@ PairTables pair_tables(const PartsBin& bin, bool with_pairs)
             if (a == b && bin.available(a) < 2)
                 continue;
             const double x = tables.singles[a], y = tables.singles[b];
-            tables.series.push_back({x + y, std::uint16_t(a), std::uint16_t(b)});
-            tables.parallel.push_back({x * y / (x + y), std::uint16_t(a), std::uint16_t(b)});
+            tables.series.push_back({joined_ohms(Network::Join::series, x, y), std::uint16_t(a), std::uint16_t(b)});
+            tables.parallel.push_back({joined_ohms(Network::Join::parallel, x, y), std::uint16_t(a), std::uint16_t(b)});
         }
     sort_by_ohms(tables.series);
     sort_by_ohms(tables.parallel);
     return tables;
-}
-
-Network pair_network(const PartsBin& bin, Network::Join join, const PairEntry& entry)
-{
-    return joined(join, single(bin, entry.a), single(bin, entry.b));
 }
 
 } // namespace vellisk::code

@@ -32,8 +32,6 @@ struct PairTables {
 // The pairs only when with_pairs; a value used twice only when two are in stock.
 PairTables pair_tables(const PartsBin& bin, bool with_pairs);
 
-Network pair_network(const PartsBin& bin, Network::Join join, const PairEntry& entry);
-
 // The first index whose value is not below `wanted`.
 inline std::size_t first_not_below(const PairTable& table, double wanted)
 {
@@ -41,10 +39,6 @@ inline std::size_t first_not_below(const PairTable& table, double wanted)
                                         [](const PairEntry& e, double w) { return e.ohms < w; })
                        - table.begin());
 }
-
-// The operand x that makes a || x equal to `total`: infinite when no x can
-// (a is not above total), negative when total is.
-inline double parallel_partner(double total, double a) { return a <= total ? HUGE_VAL : a * total / (a - total); }
 
 // What became of an entry offered to a search: too far to win, not taken
 // (another order of parts met elsewhere, or more than the stock holds), or
