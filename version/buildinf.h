@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "about/version_note.h"
+#include "version/version_note.h"
 
 // The version of a program file, read from the version block it carries.
 namespace vellisk {

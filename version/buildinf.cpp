@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "about/buildinf.h"
+#include "version/buildinf.h"
 
 #include <elf.h>
 
@@ -8,8 +8,6 @@
 #include <limits>
 #include <string_view>
 #include <vector>
-
-#include "model/number_text.h"
 
 namespace vellisk {
 
@@ -147,9 +145,10 @@ std::optional<FileVersion> read_file_version(const std::filesystem::path& progra
 
 std::string version_text(const FileVersion& version)
 {
-    return format_text("%d.%d.%d, Build %d",
-                       {std::int32_t(version.major), std::int32_t(version.minor), std::int32_t(version.release),
-                        std::int32_t(version.build)});
+    // Plain decimal digits, as the window's format_text writes "%d": its
+    // number text stays out of the command line, which loads none of the window.
+    return std::to_string(version.major) + "." + std::to_string(version.minor) + "."
+           + std::to_string(version.release) + ", Build " + std::to_string(version.build);
 }
 
 std::optional<std::string> version_text(const std::filesystem::path& program_file)

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "about/buildinf.h"
+#include "version/buildinf.h"
 
 namespace vellisk {
 namespace {

@@ -36,6 +36,6 @@ function(vellisk_add_version_note target)
     set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}_version_note.cpp)
     configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/version_note.cpp.in ${source} @ONLY)
     target_sources(${target} PRIVATE ${source})
-    # The generated source includes the block's layout, "about/version_note.h".
+    # The generated source includes the block's layout, "version/version_note.h".
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
 endfunction()
