@@ -302,7 +302,7 @@ struct Search {
             std::size_t at = t.size();
             for (std::size_t b = 0; b < v.size(); ++b) {
                 // b || pair is below b, so a + it below a + b; b + pair is above b.
-                if (outer == Join::series && chooser.hopeless(target - (v[a] + v[b])))
+                if (outer == Join::series && chooser.hopeless(target - joined_ohms(Join::series, v[a], v[b])))
                     continue;
                 if (outer == Join::parallel && chooser.hopeless(joined_ohms(Join::parallel, v[a], v[b]) - target))
                     break;

@@ -56,11 +56,11 @@ public:
             return {Offered::passed, ratio};
         best_ = std::min(best_, error);
         Candidate c{top, bottom, exactly(top, values_), exactly(bottom, values_), {}, {}, {}};
-        // R2 / (R1 + R2) = n2 d1 / (n2 d1 + n1 d2).
-        const BigNatural n2d1 = c.r2.numerator * c.r1.denominator;
-        c.ratio = {n2d1, n2d1 + c.r1.numerator * c.r2.denominator};
-        c.error = distance(c.ratio, wanted_);
         c.sum = joined_ohms(Join::series, c.r1, c.r2);
+        // R2 / (R1 + R2) = (n2/d2) / ((n1 d2 + n2 d1)/(d1 d2)) = n2 d1 / (n1 d2 + n2 d1),
+        // over the numerator of the sum.
+        c.ratio = {c.r2.numerator * c.r1.denominator, c.sum.numerator};
+        c.error = distance(c.ratio, wanted_);
         if (!champion_ || wins(c, *champion_))
             champion_ = std::move(c);
         return {Offered::taken, ratio};
