@@ -11,7 +11,6 @@
 #include <filesystem>
 
 #include "about/about_layout.h"
-#include "about/buildinf.h"
 #include "accessibility/accessibility.h"
 #include "desktop/fixed_window_size.h"
 #include "desktop/focus_hand_back.h"
@@ -23,6 +22,7 @@
 #include "forms/link_keys.h"
 #include "forms/qt_text.h"
 #include "resources/pictures.h"
+#include "version/buildinf.h"
 
 namespace vellisk {
 

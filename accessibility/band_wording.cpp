@@ -9,7 +9,7 @@
 
 #include "model/colour_table.h"
 #include "model/window_look.h"
-#include "resistor_code/ascii_text.h"
+#include "resistor_code/numbers/ascii_text.h"
 
 namespace vellisk {
 

@@ -5,7 +5,7 @@
 #include "cli/answer_text.h"
 #include "cli/commands.h"
 #include "cli/marking_answer.h"
-#include "resistor_code/value_text.h"
+#include "resistor_code/numbers/value_text.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // The network and divider searches for one target each, bin included.
 #include <benchmark/benchmark.h>
 
-#include "resistor_code/combine.h"
-#include "resistor_code/divider.h"
-#include "resistor_code/value_text.h"
+#include "resistor_code/numbers/value_text.h"
+#include "resistor_code/search/combine.h"
+#include "resistor_code/search/divider.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "resistor_code/utf8.h"
+#include "resistor_code/numbers/utf8.h"
 
 namespace vellisk::cli {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "resistor_code/decode.h"
-#include "resistor_code/e_series.h"
-#include "resistor_code/encode.h"
-#include "resistor_code/nearest.h"
+#include "resistor_code/part_code/decode.h"
+#include "resistor_code/part_code/e_series.h"
+#include "resistor_code/part_code/encode.h"
+#include "resistor_code/part_code/nearest.h"
 
 // Each answer as one line for people and as one JSON object, without the
 // line end. Numbers in JSON are exact decimals; colour names lower case.

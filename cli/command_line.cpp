@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "about/buildinf.h"
 #include "cli/commands.h"
 #include "cli/help_text.h"
+#include "version/buildinf.h"
 
 namespace vellisk::cli {
 

@@ -6,7 +6,7 @@
 #include "cli/answer_text.h"
 #include "cli/batch.h"
 #include "cli/marking_answer.h"
-#include "resistor_code/value_text.h"
+#include "resistor_code/numbers/value_text.h"
 
 namespace vellisk::cli {
 

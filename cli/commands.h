@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/output.h"
-#include "resistor_code/outcome.h"
+#include "resistor_code/numbers/outcome.h"
 
 // The three commands as a whole: options read, each input answered and
 // written, bad values reported. No Qt: the front end only reads the command line.

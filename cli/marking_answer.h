@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "resistor_code/band_direction.h"
-#include "resistor_code/smd_marking.h"
+#include "resistor_code/part_code/band_direction.h"
+#include "resistor_code/part_code/smd_marking.h"
 
 // The answers `decode` gives beyond a plain colour code: an SMD marking's
 // readings, and a band code read from both ends. Text for people, one JSON

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "resistor_code/combine.h"
-#include "resistor_code/divider.h"
+#include "resistor_code/search/combine.h"
+#include "resistor_code/search/divider.h"
 
 // The answers of `combine` and `divider` as lines for people and as one JSON
 // object, without the last line end.

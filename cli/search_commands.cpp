@@ -7,8 +7,8 @@
 #include "cli/batch.h"
 #include "cli/commands.h"
 #include "cli/network_text.h"
-#include "resistor_code/stock_file.h"
-#include "resistor_code/value_text.h"
+#include "resistor_code/search/stock_file.h"
+#include "resistor_code/numbers/value_text.h"
 
 namespace vellisk::cli {
 

@@ -17,8 +17,9 @@ constexpr std::int32_t above_all = std::numeric_limits<std::int32_t>::max();
 // The E12 and E24 tables below are the window's own rules: three-digit figures
 // and texts, so that the answer can be written back with the typed number of
 // characters. Their standard values are those of the resistor-code core's E12
-// and E24 series (resistor_code/e_series.h), with 1000 closing the decade; the
-// core serves the command line, which rounds on a log scale instead.
+// and E24 series (resistor_code/part_code/e_series.h), with 1000 closing the
+// decade; the core serves the command line, which rounds on a log scale
+// instead.
 //
 // Each range ends halfway to the next standard value; a figure exactly
 // halfway takes the lower one.

@@ -11,8 +11,9 @@
 // value, and the result is written back with as many characters as were typed.
 // The tables are the window's own design, one row per standard value, each
 // ending halfway to the next; their values are those of the IEC E12 and E24
-// series the command line reads from resistor_code/e_series.h, but the window
-// answers from these rows alone, and its lookup never computes with the value.
+// series the command line reads from resistor_code/part_code/e_series.h, but
+// the window answers from these rows alone, and its lookup never computes with
+// the value.
 namespace vellisk {
 
 enum class Series { E12, E24 };

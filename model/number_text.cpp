@@ -8,7 +8,7 @@
 #include <limits>
 #include <system_error>
 
-#include "resistor_code/ascii_text.h"
+#include "resistor_code/numbers/ascii_text.h"
 
 namespace vellisk {
 

@@ -5,11 +5,11 @@
 #include <sstream>
 
 #include "cli/answer_text.h"
-#include "resistor_code/decode.h"
-#include "resistor_code/e_series.h"
-#include "resistor_code/encode.h"
-#include "resistor_code/nearest.h"
-#include "resistor_code/value_text.h"
+#include "resistor_code/numbers/value_text.h"
+#include "resistor_code/part_code/decode.h"
+#include "resistor_code/part_code/e_series.h"
+#include "resistor_code/part_code/encode.h"
+#include "resistor_code/part_code/nearest.h"
 #include "support/words.h"
 
 namespace vellisk::cli {

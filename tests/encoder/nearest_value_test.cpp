@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/number_text.h"
-#include "resistor_code/e_series.h"
+#include "resistor_code/part_code/e_series.h"
 
 namespace vellisk {
 namespace {

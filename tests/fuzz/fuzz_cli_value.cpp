@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/answer_text.h"
-#include "resistor_code/value_text.h"
+#include "resistor_code/numbers/value_text.h"
 #include "support/words.h"
 
 namespace {

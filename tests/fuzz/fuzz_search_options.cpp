@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/command_table.h"
-#include "resistor_code/stock_file.h"
+#include "resistor_code/search/stock_file.h"
 
 namespace {
 

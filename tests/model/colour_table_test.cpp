@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "model/colour_table.h"
-#include "resistor_code/ascii_text.h"
-#include "resistor_code/iec_colours.h"
+#include "resistor_code/numbers/ascii_text.h"
+#include "resistor_code/part_code/iec_colours.h"
 
 namespace vellisk {
 namespace {

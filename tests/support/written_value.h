@@ -3,7 +3,7 @@
 
 #include <variant>
 
-#include "resistor_code/value_text.h"
+#include "resistor_code/numbers/value_text.h"
 
 namespace vellisk::code {
 

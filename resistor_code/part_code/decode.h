@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "resistor_code/numbers/decimal.h"
+#include "resistor_code/numbers/outcome.h"
+
+namespace vellisk::code {
+
+struct Decoded {
+    Decimal ohms;
+    Decimal tolerance_percent;
+    Decimal min_ohms;
+    Decimal max_ohms;
+    std::optional<int> tcr_ppm_per_kelvin;
+};
+
+// 3 bands: two digits and a multiplier (20 %); 4: two digits, multiplier,
+// tolerance; 5: three digits, multiplier, tolerance; 6: as 5 plus the
+// temperature coefficient. Colour names in any case.
+Outcome<Decoded> decode(const std::vector<std::string_view>& bands);
+
+} // namespace vellisk::code

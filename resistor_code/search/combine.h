@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "resistor_code/search/network.h"
+#include "resistor_code/search/parts_bin.h"
+
+namespace vellisk::code {
+
+struct BestNetwork {
+    Network network;
+    double ohms;          // the exact resistance, rounded to double
+    double error_percent; // (ohms - target) / target x 100, 0 only when exact
+    bool exact;
+};
+
+// For each part count n from 1 to max_parts (at most max_network_parts): the
+// series-parallel network of exactly n parts from the bin, within its counts,
+// whose resistance is nearest to the target. Nearest is exact: the smallest
+// |R - target| over every such network, compared as fractions. On a tie, the
+// network with fewer distinct values, then the one whose text sorts first.
+// The list ends at the first exact count; an entry is empty when the bin
+// holds fewer than n parts. The target must be above 0.
+std::vector<std::optional<BestNetwork>> best_networks(const PartsBin& bin, Decimal target, int max_parts);
+
+// The lowest and highest resistance any network of up to max_parts parts from
+// the bin can have: all of the smallest in parallel, all of the largest in series.
+std::pair<double, double> reachable_ohms(const PartsBin& bin, int max_parts);
+
+} // namespace vellisk::code

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "resistor_code/search/divider.h"
+
+#include <cmath>
+
+#include "resistor_code/search/pair_tables.h"
+
+namespace vellisk::code {
+
+namespace {
+
+using Join = Network::Join;
+
+// One side of a divider: a single part (join none, part a) or a pair.
+struct Side {
+    Join join = Join::none;
+    std::uint16_t a = 0, b = 0;
+
+    static Side of(Join join, const PairEntry& entry) { return {join, entry.a, entry.b}; }
+    std::size_t parts() const { return join == Join::none ? 1 : 2; }
+    Network build(const PartsBin& bin) const
+    {
+        return join == Join::none ? single(bin, a) : joined(join, single(bin, a), single(bin, b));
+    }
+};
+
+Fraction exactly(const Side& side, const std::vector<BigNatural>& values)
+{
+    const auto part = [&](std::uint16_t i) { return Fraction{values[i], BigNatural(1)}; };
+    return side.join == Join::none ? part(side.a) : joined_ohms(side.join, part(side.a), part(side.b));
+}
+
+// Keeps the best divider offered: screened in double precision with a wide
+// margin, then compared exactly. The searches offer a few per part, so each
+// that passes is compared at once.
+class DividerChooser {
+public:
+    DividerChooser(const PartsBin& bin, const Fraction& wanted)
+        : bin_(bin), wanted_(wanted), ratio_(approximate(wanted, 0))
+    {
+        const int base = lowest_exponent(bin);
+        for (const Part& part : bin.parts)
+            values_.push_back(BigNatural::scaled(part.ohms, base));
+        base_ = base;
+    }
+
+    double wanted() const { return ratio_; }
+
+    // Whether a divider of this ratio could still win.
+    Offer offer(double ratio, Side top, Side bottom)
+    {
+        const double error = std::fabs(ratio - ratio_);
+        if (error > best_ + 1e-14 * (ratio_ + best_))
+            return {Offered::hopeless, ratio};
+        if (!in_stock(top, bottom))
+            return {Offered::passed, ratio};
+        best_ = std::min(best_, error);
+        Candidate c{top, bottom, exactly(top, values_), exactly(bottom, values_), {}, {}, {}};
+        c.sum = joined_ohms(Join::series, c.r1, c.r2);
+        // R2 / (R1 + R2) = (n2/d2) / ((n1 d2 + n2 d1)/(d1 d2)) = n2 d1 / (n1 d2 + n2 d1),
+        // over the numerator of the sum.
+        c.ratio = {c.r2.numerator * c.r1.denominator, c.sum.numerator};
+        c.error = distance(c.ratio, wanted_);
+        if (!champion_ || wins(c, *champion_))
+            champion_ = std::move(c);
+        return {Offered::taken, ratio};
+    }
+
+    std::optional<Divider> chosen() const
+    {
+        if (!champion_)
+            return std::nullopt;
+        const double ratio = approximate(champion_->ratio, 0);
+        const bool exact = champion_->error.numerator.is_zero();
+        return Divider{champion_->top.build(bin_),
+                       champion_->bottom.build(bin_),
+                       approximate(champion_->r1, base_),
+                       approximate(champion_->r2, base_),
+                       ratio,
+                       exact ? 0.0 : (ratio - ratio_) / ratio_ * 100,
+                       exact};
+    }
+
+private:
+    struct Candidate {
+        Side top, bottom;
+        Fraction r1, r2, ratio, error, sum;
+    };
+
+    bool in_stock(const Side& top, const Side& bottom) const
+    {
+        const std::uint16_t parts[] = {top.a, top.b, bottom.a, bottom.b};
+        const bool used[] = {true, top.parts() == 2, true, bottom.parts() == 2};
+        for (std::size_t i = 0; i < 4; ++i) {
+            int count = 0;
+            for (std::size_t j = 0; j < 4; ++j)
+                count += used[i] && used[j] && parts[j] == parts[i];
+            if (count > bin_.available(parts[i]))
+                return false;
+        }
+        return true;
+    }
+
+    std::size_t distinct(const Candidate& c) const
+    {
+        std::vector<std::uint16_t> parts{c.top.a, c.bottom.a};
+        if (c.top.parts() == 2)
+            parts.push_back(c.top.b);
+        if (c.bottom.parts() == 2)
+            parts.push_back(c.bottom.b);
+        std::sort(parts.begin(), parts.end());
+        return std::size_t(std::unique(parts.begin(), parts.end()) - parts.begin());
+    }
+
+    std::string text(const Candidate& c) const
+    {
+        return network_text(c.top.build(bin_), bin_) + "\n" + network_text(c.bottom.build(bin_), bin_);
+    }
+
+    bool wins(const Candidate& a, const Candidate& b) const
+    {
+        if (const auto order = compare(a.error, b.error); order != 0)
+            return order < 0;
+        if (const auto order = compare(a.sum, b.sum); order != 0)
+            return order < 0;
+        if (distinct(a) != distinct(b))
+            return distinct(a) < distinct(b);
+        return text(a) < text(b);
+    }
+
+    const PartsBin& bin_;
+    Fraction wanted_;
+    double ratio_;
+    int base_ = 0;
+    std::vector<BigNatural> values_;
+    double best_ = HUGE_VAL;
+    std::optional<Candidate> champion_;
+};
+
+double ratio_of(double r1, double r2) { return r2 / (r1 + r2); }
+
+// For each single R2, the R1 from `tops` nearest the ratio: R1 = R2 (1 - w) / w.
+void search_tops(DividerChooser& chooser, const std::vector<double>& singles, Join join, const PairTable* tops)
+{
+    const double w = chooser.wanted();
+    for (std::size_t b = 0; b < singles.size(); ++b) {
+        const double r2 = singles[b];
+        const double wanted_r1 = r2 * (1 - w) / w;
+        if (tops == nullptr) {
+            const std::size_t at = std::size_t(std::lower_bound(singles.begin(), singles.end(), wanted_r1) - singles.begin());
+            visit_around(singles.size(), at, w, [&](std::size_t k) {
+                return chooser.offer(ratio_of(singles[k], r2), {Join::none, std::uint16_t(k)}, {Join::none, std::uint16_t(b)});
+            });
+            continue;
+        }
+        visit_around(tops->size(), first_not_below(*tops, wanted_r1), w, [&](std::size_t k) {
+            return chooser.offer(ratio_of((*tops)[k].ohms, r2), Side::of(join, (*tops)[k]), {Join::none, std::uint16_t(b)});
+        });
+    }
+}
+
+// For each single R1, the pair for R2 nearest the ratio: R2 = R1 w / (1 - w).
+void search_bottoms(DividerChooser& chooser, const std::vector<double>& singles, Join join, const PairTable& bottoms)
+{
+    const double w = chooser.wanted();
+    for (std::size_t a = 0; a < singles.size(); ++a) {
+        const double r1 = singles[a];
+        visit_around(bottoms.size(), first_not_below(bottoms, r1 * w / (1 - w)), w, [&](std::size_t k) {
+            return chooser.offer(ratio_of(r1, bottoms[k].ohms), {Join::none, std::uint16_t(a)}, Side::of(join, bottoms[k]));
+        });
+    }
+}
+
+} // namespace
+
+Dividers best_dividers(const PartsBin& bin, const Fraction& wanted)
+{
+    Dividers best;
+    const PairTables tables = pair_tables(bin, bin.parts_usable() >= 3);
+    DividerChooser two(bin, wanted);
+    search_tops(two, tables.singles, Join::none, nullptr);
+    best.two_parts = two.chosen();
+    DividerChooser three(bin, wanted);
+    for (Join join : {Join::series, Join::parallel}) {
+        const auto& pairs = join == Join::series ? tables.series : tables.parallel;
+        search_tops(three, tables.singles, join, &pairs);
+        search_bottoms(three, tables.singles, join, pairs);
+    }
+    best.three_parts = three.chosen();
+    return best;
+}
+
+Fraction quotient(Decimal top, Decimal bottom)
+{
+    const int base = std::min(top.exponent, bottom.exponent);
+    return {BigNatural::scaled(top, base), BigNatural::scaled(bottom, base)};
+}
+
+std::pair<double, double> ratio_range(double r1, double r2, double tolerance)
+{
+    return {ratio_of(r1 * (1 + tolerance), r2 * (1 - tolerance)), ratio_of(r1 * (1 - tolerance), r2 * (1 + tolerance))};
+}
+
+} // namespace vellisk::code

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+
+#include "resistor_code/numbers/big_natural.h"
+#include "resistor_code/search/network.h"
+#include "resistor_code/search/parts_bin.h"
+
+namespace vellisk::code {
+
+// A voltage divider: R1 on top, R2 below, the output across R2.
+struct Divider {
+    Network r1, r2;
+    double r1_ohms, r2_ohms;
+    double ratio;         // R2 / (R1 + R2), exact then rounded to double
+    double error_percent; // (ratio - wanted) / wanted x 100, 0 only when exact
+    bool exact;
+};
+
+struct Dividers {
+    std::optional<Divider> two_parts;   // R1 and R2 single parts
+    std::optional<Divider> three_parts; // one side a series or parallel pair
+};
+
+// The dividers from the bin whose ratio is nearest the wanted one, exactly:
+// the smallest |ratio - wanted|, compared as fractions; on a tie the smaller
+// R1 + R2, then fewer distinct values, then the text that sorts first
+// ("R1 text" then "R2 text"). The wanted ratio lies strictly between 0 and 1.
+Dividers best_dividers(const PartsBin& bin, const Fraction& wanted);
+
+// top / bottom exactly; bottom above 0.
+Fraction quotient(Decimal top, Decimal bottom);
+
+// The lowest and highest ratio with each resistor off by up to `tolerance`
+// (a fraction, 0.05 for 5 %): R2 low with R1 high gives the lowest.
+std::pair<double, double> ratio_range(double r1, double r2, double tolerance);
+
+} // namespace vellisk::code

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The divider search against trying every divider, and its worst-case range.
+#include <gtest/gtest.h>
+
+#include "resistor_code/numbers/value_text.h"
+#include "resistor_code/search/divider.h"
+#include "support/written_value.h"
+
+namespace vellisk::code {
+namespace {
+
+struct Tried {
+    __int128 n1, d1, n2, d2; // R1 = n1/d1, R2 = n2/d2 in ohms
+    std::string text;
+    std::size_t distinct;
+};
+
+// Every divider of two or three parts from whole-ohm values, best by the
+// rules: error, then R1 + R2, then fewer distinct values, then text.
+std::pair<std::string, std::string> best_divider_tried(const PartsBin& bin, __int128 wn, __int128 wd)
+{
+    struct Side {
+        __int128 n, d;
+        std::vector<std::size_t> parts;
+        Network network;
+    };
+    std::vector<Side> singles, pairs;
+    for (std::size_t i = 0; i < bin.parts.size(); ++i)
+        singles.push_back({__int128(std::stoll(plain_text(bin.parts[i].ohms))), 1, {i}, single(bin, i)});
+    for (const Side& x : singles)
+        for (const Side& y : singles) {
+            if (y.parts[0] < x.parts[0])
+                continue;
+            pairs.push_back({x.n + y.n, 1, {x.parts[0], y.parts[0]}, joined(Network::Join::series, x.network, y.network)});
+            pairs.push_back({x.n * y.n, x.n + y.n, {x.parts[0], y.parts[0]},
+                             joined(Network::Join::parallel, x.network, y.network)});
+        }
+    auto best_of = [&](const std::vector<std::pair<const Side*, const Side*>>& all) {
+        std::optional<std::pair<const Side*, const Side*>> best;
+        // |n2 d1 / (n2 d1 + n1 d2) - wn/wd| as a fraction, and R1 + R2.
+        auto error = [&](const Side& t, const Side& b) {
+            const __int128 num = b.n * t.d, den = b.n * t.d + t.n * b.d;
+            const __int128 diff = num * wd - wn * den;
+            return std::pair{diff < 0 ? -diff : diff, den * wd};
+        };
+        auto key_text = [&](const Side& t, const Side& b) {
+            return network_text(t.network, bin) + "\n" + network_text(b.network, bin);
+        };
+        auto distinct = [&](const Side& t, const Side& b) {
+            std::vector<std::size_t> parts = t.parts;
+            parts.insert(parts.end(), b.parts.begin(), b.parts.end());
+            std::sort(parts.begin(), parts.end());
+            return std::size_t(std::unique(parts.begin(), parts.end()) - parts.begin());
+        };
+        for (const auto& c : all) {
+            std::vector<std::size_t> used = c.first->parts;
+            used.insert(used.end(), c.second->parts.begin(), c.second->parts.end());
+            if (std::any_of(used.begin(), used.end(), [&](std::size_t p) {
+                    return std::count(used.begin(), used.end(), p) > bin.available(p);
+                }))
+                continue;
+            if (!best) {
+                best = c;
+                continue;
+            }
+            const auto [en, ed] = error(*c.first, *c.second);
+            const auto [bn, bd] = error(*best->first, *best->second);
+            if (en * bd != bn * ed) {
+                if (en * bd < bn * ed)
+                    best = c;
+                continue;
+            }
+            const __int128 cs_n = c.first->n * c.second->d + c.second->n * c.first->d, cs_d = c.first->d * c.second->d;
+            const __int128 bs_n = best->first->n * best->second->d + best->second->n * best->first->d,
+                           bs_d = best->first->d * best->second->d;
+            if (cs_n * bs_d != bs_n * cs_d) {
+                if (cs_n * bs_d < bs_n * cs_d)
+                    best = c;
+                continue;
+            }
+            const auto cd = distinct(*c.first, *c.second), bd2 = distinct(*best->first, *best->second);
+            if (cd != bd2 ? cd < bd2 : key_text(*c.first, *c.second) < key_text(*best->first, *best->second))
+                best = c;
+        }
+        return key_text(*best->first, *best->second);
+    };
+    std::vector<std::pair<const Side*, const Side*>> two, three;
+    for (const Side& t : singles)
+        for (const Side& b : singles)
+            two.push_back({&t, &b});
+    for (const Side& p : pairs)
+        for (const Side& s : singles) {
+            three.push_back({&p, &s});
+            three.push_back({&s, &p});
+        }
+    return {best_of(two), best_of(three)};
+}
+
+std::pair<std::string, std::string> divider_found(const PartsBin& bin, const Fraction& wanted)
+{
+    const Dividers best = best_dividers(bin, wanted);
+    const auto text = [&](const Divider& d) { return network_text(d.r1, bin) + "\n" + network_text(d.r2, bin); };
+    return {text(*best.two_parts), text(*best.three_parts)};
+}
+
+TEST(Divider, MatchesTryingEveryDivider)
+{
+    const PartsBin e6 = std::get<PartsBin>(series_bin(ESeries::E6, value("10"), value("1k")));
+    const std::pair<int, int> ratios[] = {{1, 2}, {1, 3}, {1, 10}, {1, 100}, {1, 1000}, {99, 100}, {3, 7}, {5, 12},
+                                          {33, 50}, {1, 7}, {999, 1000}, {2, 3}};
+    for (const auto& [n, d] : ratios)
+        EXPECT_EQ(divider_found(e6, {BigNatural(std::uint64_t(n)), BigNatural(std::uint64_t(d))}), best_divider_tried(e6, n, d))
+            << n << "/" << d;
+}
+
+TEST(Divider, OnATieTheSmallerPairAndTheCounts)
+{
+    // A half: every two equal parts; the smallest sum wins.
+    const PartsBin e6 = std::get<PartsBin>(series_bin(ESeries::E6, value("1k"), value("100k")));
+    const Dividers half = best_dividers(e6, quotient(value("1"), value("2")));
+    EXPECT_EQ(network_text(half.two_parts->r1, e6) + " / " + network_text(half.two_parts->r2, e6), "1 kΩ / 1 kΩ");
+    EXPECT_TRUE(half.two_parts->exact);
+
+    // Counts: one 100 and one 220 only, so no 100 over 100 nor 220 || 220.
+    std::vector<Part> parts{{value("10"), {}}, {value("47"), 1}, {value("100"), 1},
+                            {value("220"), 1}, {value("330"), 2}, {value("1k"), {}}};
+    const PartsBin stock = std::get<PartsBin>(stock_bin(parts));
+    for (const auto& [n, d] : {std::pair{1, 2}, {1, 3}, {2, 3}, {1, 11}, {7, 10}})
+        EXPECT_EQ(divider_found(stock, {BigNatural(std::uint64_t(n)), BigNatural(std::uint64_t(d))}), best_divider_tried(stock, n, d))
+            << n << "/" << d;
+}
+
+TEST(Divider, WorstCaseRangePutsR2LowAndR1HighForTheLowest)
+{
+    const auto [low, high] = ratio_range(10000, 10000, 0.05);
+    EXPECT_DOUBLE_EQ(low, 9500.0 / (10500 + 9500));
+    EXPECT_DOUBLE_EQ(high, 10500.0 / (9500 + 10500));
+}
+
+TEST(Divider, RatioFromTwoVoltagesIsExact)
+{
+    const Fraction third = quotient(value("1.1"), value("3.3"));
+    EXPECT_EQ(compare(third, {BigNatural(1), BigNatural(3)}), std::strong_ordering::equal);
+}
+
+} // namespace
+} // namespace vellisk::code
