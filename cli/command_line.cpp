@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "about/buildinf.h"
-#include "cli/commands.h"
+#include "cli/exit_codes.h"
 #include "cli/help_text.h"
 
 namespace vellisk::cli {
@@ -18,12 +18,7 @@ void print(const Streams& streams, std::FILE* to, const std::string& text)
     std::fwrite(written.data(), 1, written.size(), to);
 }
 
-int usage_error(const Streams& streams, const std::string& message)
-{
-    // The message may repeat what was typed: nothing in it may steer the terminal.
-    print(streams, streams.err, "vellisk: " + printable(message, 1024) + "\nTry 'vellisk --help'.\n");
-    return exit_usage;
-}
+int usage_error(const Streams& streams, std::string message) { return refused(streams, UsageError{std::move(message)}); }
 
 std::string program_version()
 {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "cli/command_table.h"
+#include "cli/command_list.h"
 
 // The --help texts, made from the command table so that they cannot leave a
 // command or an option out.
