@@ -69,15 +69,34 @@ std::string integer(long long value) { return std::to_string(value); }
 
 std::string boolean(bool value) { return value ? "true" : "false"; }
 
-Object& Object::add(std::string_view key, std::string_view value)
+namespace {
+
+// Room for a typical answer's object, so that it is not moved as it grows.
+constexpr std::size_t usual_length = 256;
+
+} // namespace
+
+Object::Object()
 {
-    body_.append(body_.empty() ? "" : ", ").append(string(key)).append(": ").append(value);
+    text_.reserve(usual_length);
+    text_ = "{";
+}
+
+Object& Object::add(std::string_view key, std::string_view value) &
+{
+    text_.append(text_.size() == 1 ? "\"" : ", \"").append(key).append("\": ").append(value);
     return *this;
 }
 
-Array& Array::add(std::string_view value)
+Array::Array()
 {
-    body_.append(body_.empty() ? "" : ", ").append(value);
+    text_.reserve(usual_length);
+    text_ = "[";
+}
+
+Array& Array::add(std::string_view value) &
+{
+    text_.append(text_.size() == 1 ? "" : ", ").append(value);
     return *this;
 }
 

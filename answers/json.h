@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -30,24 +31,34 @@ std::string integer(long long value);
 std::string boolean(bool value);
 inline std::string null() { return "null"; }
 
-// {"key": value, ...}: each value is JSON text already.
+// {"key": value, ...}: each value is JSON text already. Keys are the
+// program's own words ("ohms", "error_percent"), written as they are: nothing
+// in them needs escaping.
+// Built on a temporary, as in json::Object().add(...).add(...).text(), the
+// text is made in place, without a copy.
 class Object {
 public:
-    Object& add(std::string_view key, std::string_view value);
-    std::string text() const { return "{" + body_ + "}"; }
+    Object();
+    Object& add(std::string_view key, std::string_view value) &;
+    Object&& add(std::string_view key, std::string_view value) && { return std::move(add(key, value)); }
+    std::string text() const& { return text_ + "}"; }
+    std::string text() && { return std::move(text_ += '}'); }
 
 private:
-    std::string body_;
+    std::string text_;
 };
 
 // [value, ...]: each value is JSON text already.
 class Array {
 public:
-    Array& add(std::string_view value);
-    std::string text() const { return "[" + body_ + "]"; }
+    Array();
+    Array& add(std::string_view value) &;
+    Array&& add(std::string_view value) && { return std::move(add(value)); }
+    std::string text() const& { return text_ + "]"; }
+    std::string text() && { return std::move(text_ += ']'); }
 
 private:
-    std::string body_;
+    std::string text_;
 };
 
 } // namespace vellisk::answers::json
