@@ -2,9 +2,9 @@
 #pragma once
 
 #include <optional>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "resistor_code/decimal.h"
 
@@ -33,9 +33,8 @@ inline std::string null() { return "null"; }
 
 // {"key": value, ...}: each value is JSON text already. Keys are the
 // program's own words ("ohms", "error_percent"), written as they are: nothing
-// in them needs escaping.
-// Built on a temporary, as in json::Object().add(...).add(...).text(), the
-// text is made in place, without a copy.
+// in them needs escaping. Built on a temporary, as in
+// json::Object().add(...).add(...).text(), the text is made in place, with no copy.
 class Object {
 public:
     Object();
