@@ -15,8 +15,10 @@
 // and operand counting come from the rows.
 namespace vellisk::cli {
 
-// Runs a command once its arguments are read and counted; returns the exit
-// code. It writes through output.h, which keeps to the locale's character set.
+// Runs a command once its arguments are read and counted: there are as many
+// operands as its row allows, so a handler need not count them again. Returns
+// the exit code. It writes through output.h, which keeps to the locale's
+// character set.
 using CommandHandler = int (*)(const Arguments& arguments, const Streams& streams);
 
 struct CommandRow {
