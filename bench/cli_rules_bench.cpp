@@ -2,14 +2,19 @@
 // What one answer of each command costs in the rules alone, text included.
 #include <benchmark/benchmark.h>
 
-#include "cli/answer_text.h"
-#include "cli/commands.h"
-#include "cli/marking_answer.h"
+#include "answers/decode_answer.h"
+#include "answers/encode_answer.h"
+#include "answers/nearest_answer.h"
+#include "cli/command_list.h"
 #include "resistor_code/numbers/value_text.h"
 
 namespace {
 
-using namespace vellisk::cli;
+using namespace vellisk::answers;
+using namespace vellisk::code;
+using vellisk::cli::Arguments;
+using vellisk::cli::find_command;
+using vellisk::cli::Streams;
 
 void encode_line_json(benchmark::State& state)
 {
@@ -57,7 +62,7 @@ void decode_both_ends_text(benchmark::State& state)
 {
     const std::vector<std::string_view> bands{"brown", "black", "black", "red", "brown"};
     for (auto _ : state)
-        benchmark::DoNotOptimize(both_ends_text(std::get<BothEnds>(decode_both_ends(bands))));
+        benchmark::DoNotOptimize(both_ends_lines(std::get<BothEnds>(decode_both_ends(bands))));
 }
 BENCHMARK(decode_both_ends_text);
 
@@ -66,11 +71,11 @@ void refuse_ten_megabytes(benchmark::State& state)
 {
     const std::string huge(10 << 20, '4');
     std::FILE* null = std::fopen("/dev/null", "w");
-    const Request decode_huge{Command::decode, {huge}, false, std::nullopt, std::nullopt};
-    const Request encode_huge{Command::encode, {huge}, false, std::nullopt, std::nullopt};
+    Arguments arguments;
+    arguments.operands = {huge};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(run(decode_huge, Streams{stdin, null, null}));
-        benchmark::DoNotOptimize(run(encode_huge, Streams{stdin, null, null}));
+        benchmark::DoNotOptimize(find_command("decode")->run(arguments, Streams{stdin, null, null}));
+        benchmark::DoNotOptimize(find_command("encode")->run(arguments, Streams{stdin, null, null}));
     }
     std::fclose(null);
 }

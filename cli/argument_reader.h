@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "cli/refusal.h"
+
 // Reads a command's arguments against the table of its options. No Qt and no
 // global state: a command's options are data, so adding one is a table row.
 namespace vellisk::cli {
@@ -37,11 +39,6 @@ public:
 
 private:
     std::map<std::string, std::vector<std::string>, std::less<>> options_;
-};
-
-// A usage error, worded as the user should read it: "Unknown option 'frob'.".
-struct UsageError {
-    std::string message;
 };
 
 // Options may stand before, between or after the operands, as "--name value",

@@ -1,24 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <functional>
-#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "cli/commands.h"
+#include "cli/line_answer.h"
+#include "cli/output.h"
 
 // The loop every command runs on "-": one answer per line of standard input.
 namespace vellisk::cli {
 
-// The answer to one input line, and what to say about it on the error stream
-// when the answer is only the nearest one.
-struct LineAnswer {
-    std::string text;
-    std::optional<std::string> note;
-};
+// A longer line is refused, so that memory stays the same whatever the input.
+inline constexpr std::size_t max_line_length = 4096;
 
-using LineHandler = std::function<Outcome<LineAnswer>(std::string_view line)>;
+using LineHandler = std::function<code::Outcome<LineAnswer>(std::string_view line)>;
+
+// True when the operands are "-" alone: the inputs come one a line from standard input.
+bool reads_lines(std::span<const std::string> operands);
+
+// The words of a line, split at spaces, tabs and carriage returns.
+std::vector<std::string_view> words_of(std::string_view line);
 
 // Answers each line of standard input with `answer`, keeping the output in
 // step with the input: a blank line gets a blank answer, and a line with no
@@ -27,5 +32,8 @@ using LineHandler = std::function<Outcome<LineAnswer>(std::string_view line)>;
 // each wait for input. Stops when a write fails. Returns exit_ok when every line
 // was answered without a note, else exit_bad_value.
 int run_batch(const Streams& streams, bool json, const LineHandler& answer);
+
+// {"input": "...", "error": "..."}: a refused line's answer in a JSON batch.
+std::string error_json(std::string_view input, std::string_view message);
 
 } // namespace vellisk::cli

@@ -4,26 +4,24 @@
 #include <filesystem>
 #include <vector>
 
-#include "cli/commands.h"
-#include "cli/help_text.h"
 #include "version/buildinf.h"
+#include "cli/command_list.h"
+#include "cli/exit_codes.h"
+#include "cli/help_text.h"
+#include "cli/refusal.h"
 
 namespace vellisk::cli {
 
 namespace {
 
-void print(const Streams& streams, std::FILE* to, const std::string& text)
+// Help and version texts, line ends and all, on the answers' stream.
+void print(const Streams& streams, const std::string& text)
 {
     const std::string written = in_charset(text, streams.charset);
-    std::fwrite(written.data(), 1, written.size(), to);
+    std::fwrite(written.data(), 1, written.size(), streams.out);
 }
 
-int usage_error(const Streams& streams, const std::string& message)
-{
-    // The message may repeat what was typed: nothing in it may steer the terminal.
-    print(streams, streams.err, "vellisk: " + printable(message, 1024) + "\nTry 'vellisk --help'.\n");
-    return exit_usage;
-}
+int usage_error(const Streams& streams, std::string message) { return refused(streams, UsageError{std::move(message)}); }
 
 std::string program_version()
 {
@@ -57,7 +55,7 @@ int run_command(const CommandRow& command, std::span<const std::string> words, c
         return usage_error(streams, error->message);
     const Arguments& arguments = std::get<Arguments>(read);
     if (arguments.has("help")) {
-        print(streams, streams.out, command_help(command));
+        print(streams, command_help(command));
         return exit_ok;
     }
     const std::size_t count = arguments.operands.size();
@@ -85,11 +83,11 @@ int run_arguments(std::span<const std::string> arguments, const Streams& streams
         return usage_error(streams, error->message);
     const Arguments& options = std::get<Arguments>(read);
     if (options.has("version")) {
-        print(streams, streams.out, program_version() + "\n");
+        print(streams, program_version() + "\n");
         return exit_ok;
     }
     if (options.has("help") || options.has("help-all")) {
-        print(streams, streams.out, overview_help());
+        print(streams, overview_help());
         return exit_ok;
     }
     return usage_error(streams, "no command given");

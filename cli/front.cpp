@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "cli/command_table.h"
-#include "cli/commands.h"
+#include "cli/command_list.h"
+#include "cli/exit_codes.h"
 #include "cli/help_text.h"
 
 namespace vellisk::cli {

@@ -2,6 +2,7 @@
 #include "cli/help_text.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace vellisk::cli {
@@ -70,10 +71,10 @@ std::string sections(const std::vector<Row>& options, const std::vector<Row>& ar
 
 std::string command_names()
 {
-    const auto table = command_table();
+    const std::size_t count = std::size(command_list);
     std::string names;
-    for (std::size_t i = 0; i < table.size(); ++i)
-        names.append(i == 0 ? "" : i + 1 == table.size() ? " or " : ", ").append(table[i].name);
+    for (std::size_t i = 0; i < count; ++i)
+        names.append(i == 0 ? "" : i + 1 == count ? " or " : ", ").append(command_list[i]->name);
     return names;
 }
 
@@ -82,14 +83,14 @@ std::string command_names()
 std::string overview_help()
 {
     std::size_t width = 8;
-    for (const CommandRow& command : command_table())
-        width = std::max(width, command.name.size());
+    for (const CommandRow* command : command_list)
+        width = std::max(width, command->name.size());
     std::string text = "Usage: vellisk [options] COMMAND [ARGUMENTS...]\n"
                        "Resistor colour codes in the terminal. With no command, the window opens.\n\n"
                        "Commands:\n";
-    for (const CommandRow& command : command_table()) {
-        text.append("  ").append(command.name).append(width + 2 - command.name.size(), ' ');
-        text.append(command.summary).append("\n      ").append(command.example).append("\n");
+    for (const CommandRow* command : command_list) {
+        text.append("  ").append(command->name).append(width + 2 - command->name.size(), ' ');
+        text.append(command->summary).append("\n      ").append(command->example).append("\n");
     }
     text += "\nA VALUE may be 4700, 4.7k, 4.7 kΩ, 470m (milliohm), 4k7 or R47; '-' reads one value\n"
             "per line from standard input. An SMD marking (472, 1002, 4R7, 01C) decodes too:\n"

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "cli/command_table.h"
+#include "cli/command_list.h"
 
-// The --help texts, made from the command table so that they cannot leave a
+// The --help texts, made from the command list so that they cannot leave a
 // command or an option out.
 namespace vellisk::cli {
 

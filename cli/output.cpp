@@ -7,7 +7,7 @@
 #include <clocale>
 #include <cstring>
 
-#include "cli/commands.h"
+#include "cli/exit_codes.h"
 
 namespace vellisk::cli {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/argument_reader.h"
-#include "cli/command_table.h"
+#include "cli/command_list.h"
 #include "cli/help_text.h"
 
 namespace vellisk::cli {
@@ -69,11 +69,11 @@ TEST(ArgumentReader, MistakesAreUsageErrorsNamingTheOption)
 TEST(HelpText, ListsEveryCommandAndOptionFromTheTable)
 {
     const std::string overview = overview_help();
-    for (const CommandRow& command : command_table()) {
-        EXPECT_NE(overview.find(command.example), std::string::npos) << command.name;
-        const std::string help = command_help(command);
-        EXPECT_NE(help.find("Usage: vellisk " + std::string(command.name) + " [options]"), std::string::npos);
-        for (const OptionRow& option : command.options)
+    for (const CommandRow* command : command_list) {
+        EXPECT_NE(overview.find(command->example), std::string::npos) << command->name;
+        const std::string help = command_help(*command);
+        EXPECT_NE(help.find("Usage: vellisk " + std::string(command->name) + " [options]"), std::string::npos);
+        for (const OptionRow& option : command->options)
             EXPECT_NE(help.find("--" + std::string(option.name)), std::string::npos) << option.name;
     }
     EXPECT_EQ(overview.find("help-all"), std::string::npos);

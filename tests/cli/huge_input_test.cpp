@@ -5,8 +5,11 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "cli/commands.h"
+#include "cli/command_list.h"
+#include "cli/exit_codes.h"
 
 namespace vellisk::cli {
 namespace {
@@ -24,20 +27,30 @@ std::string contents(std::FILE* file)
 TEST(HugeInput, TenMegabytesAreRefusedWithAShortMessage)
 {
     const std::string huge(10 << 20, '4');
+    // A command's words as the argument reader leaves them.
+    struct Request {
+        const char* command;
+        std::vector<std::string> operands;
+        std::vector<std::pair<const char*, std::string>> options;
+    };
     const Request requests[] = {
-        {Command::decode, {huge}, false, std::nullopt, std::nullopt},
-        {Command::decode, {"red", huge, "red"}, false, std::nullopt, std::nullopt},
-        {Command::decode, {huge, "red", "red", "red"}, false, std::nullopt, std::nullopt},
-        {Command::encode, {huge}, false, std::nullopt, std::nullopt},
-        {Command::nearest, {huge}, false, std::nullopt, std::nullopt},
-        {Command::nearest, {"1k"}, false, std::nullopt, huge},
-        {Command::encode, {"1k"}, true, huge, std::nullopt},
+        {"decode", {huge}, {}},
+        {"decode", {"red", huge, "red"}, {}},
+        {"decode", {huge, "red", "red", "red"}, {}},
+        {"encode", {huge}, {}},
+        {"nearest", {huge}, {}},
+        {"nearest", {"1k"}, {{"series", huge}}},
+        {"encode", {"1k"}, {{"json", ""}, {"tolerance", huge}}},
     };
     for (const auto& request : requests) {
+        Arguments arguments;
+        arguments.operands = request.operands;
+        for (const auto& [name, value] : request.options)
+            arguments.add(name, value);
         std::FILE* out = std::tmpfile();
         std::FILE* err = std::tmpfile();
         ASSERT_TRUE(out && err);
-        EXPECT_EQ(run(request, Streams{stdin, out, err}), exit_bad_value);
+        EXPECT_EQ(find_command(request.command)->run(arguments, Streams{stdin, out, err}), exit_bad_value);
         EXPECT_EQ(contents(out), "");
         const std::string message = contents(err);
         EXPECT_LT(message.size(), 400u) << message.substr(0, 400);

@@ -67,7 +67,7 @@ void prepare_child(const std::string& dir, const std::vector<std::string>& envir
 
 Result run(std::vector<std::string> arguments, const Setting& setting = {})
 {
-    const std::string dir = ::testing::TempDir();
+    const std::string& dir = scratch_folder();
     const std::string in_path = dir + "/vellisk_in", out_path = dir + "/vellisk_out", err_path = dir + "/vellisk_err";
     std::ofstream(in_path, std::ios::binary) << setting.input;
     std::ofstream(out_path, std::ios::binary | std::ios::trunc).flush();
@@ -365,7 +365,7 @@ TEST(Program, EachBatchAnswerArrivesBeforeTheNextLineIsWritten)
         dup2(from_program[1], 1);
         for (int fd : {to_program[0], to_program[1], from_program[0], from_program[1]})
             close(fd);
-        prepare_child(::testing::TempDir(), {});
+        prepare_child(scratch_folder(), {});
         exec_program({"encode", "-"});
     }
     close(to_program[0]);

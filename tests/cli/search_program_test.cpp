@@ -22,7 +22,7 @@ struct Result {
 
 std::string temp_file(const std::string& name, const std::string& text)
 {
-    const std::string path = ::testing::TempDir() + "/" + name;
+    const std::string path = scratch_folder() + "/" + name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
@@ -30,7 +30,7 @@ std::string temp_file(const std::string& name, const std::string& text)
 Result run(std::vector<std::string> arguments, const std::string& input = {})
 {
     const std::string in = temp_file("search_in", input);
-    const std::string out = ::testing::TempDir() + "/search_out", err = ::testing::TempDir() + "/search_err";
+    const std::string out = scratch_folder() + "/search_out", err = scratch_folder() + "/search_err";
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(open(in.c_str(), O_RDONLY), 0);

@@ -6,13 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "cli/answer_text.h"
+#include "answers/decode_answer.h"
+#include "answers/encode_answer.h"
+#include "answers/json.h"
+#include "answers/nearest_answer.h"
 #include "resistor_code/numbers/value_text.h"
 #include "support/words.h"
 
 namespace {
 
-using namespace vellisk::cli;
+using namespace vellisk::answers;
+using namespace vellisk::code;
 
 Decimal from_bands(const Bands& bands)
 {
@@ -31,7 +35,7 @@ bool below_or_equal(Decimal a, Decimal b) { return to_double(a) <= to_double(b) 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    error_json(text, text);
+    json::string(text);
 
     const std::vector<std::string_view> words = vellisk::testing::words(text);
     const auto decode_outcome = decode(words);

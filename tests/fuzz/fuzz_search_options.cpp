@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_table.h"
+#include "cli/command_list.h"
 #include "resistor_code/search/stock_file.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "cli/answer_text.h"
-#include "cli/marking_answer.h"
+#include "answers/decode_answer.h"
 #include "support/words.h"
 
 namespace {
 
-using namespace vellisk::cli;
+using namespace vellisk::answers;
+using namespace vellisk::code;
 
 bool shows_control(const std::string& text)
 {
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto& answer = std::get<BothEnds>(both);
         if (answer.reverse && words.size() < 4)
             __builtin_trap();
-        both_ends_text(answer);
+        both_ends_lines(answer);
         both_ends_json(answer);
     }
     return 0;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +13,31 @@
 
 // For tests that run the built program (VELLISK_PROGRAM) in a child process.
 namespace vellisk::testing {
+
+// A folder of this test program's own for the files its runs read and write:
+// other test programs, of this build tree or another one on the machine, may
+// run at the same time in the same temporary folder. Made on first use, with
+// mode 0700 (it can be XDG_RUNTIME_DIR too), and removed when the program
+// ends; a child that becomes the program or calls _exit never removes it.
+inline const std::string& scratch_folder()
+{
+    static const struct Folder {
+        std::string path;
+        Folder()
+        {
+            const std::filesystem::path temp = std::filesystem::temp_directory_path();
+            std::string pattern = (temp / "vellisk-test-XXXXXX").string();
+            path = mkdtemp(pattern.data()) ? pattern : temp.string();
+        }
+        ~Folder()
+        {
+            std::error_code ignored;
+            if (path.find("vellisk-test-") != std::string::npos)
+                std::filesystem::remove_all(path, ignored);
+        }
+    } folder;
+    return folder.path;
+}
 
 // The whole of a file, byte for byte.
 inline std::string file_contents(const std::string& path)

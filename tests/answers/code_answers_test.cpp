@@ -4,17 +4,21 @@
 #include <algorithm>
 #include <sstream>
 
-#include "cli/answer_text.h"
-#include "resistor_code/numbers/value_text.h"
+#include "answers/decode_answer.h"
+#include "answers/encode_answer.h"
+#include "answers/json.h"
+#include "answers/nearest_answer.h"
 #include "resistor_code/part_code/decode.h"
 #include "resistor_code/part_code/e_series.h"
 #include "resistor_code/part_code/encode.h"
 #include "resistor_code/part_code/nearest.h"
+#include "resistor_code/numbers/value_text.h"
 #include "support/words.h"
 
-namespace vellisk::cli {
+namespace vellisk::answers {
 namespace {
 
+using namespace vellisk::code;
 using vellisk::testing::words;
 
 std::string decoded(std::string_view bands)
@@ -246,13 +250,12 @@ TEST(AnswerText, ReadsAsThePeopleFormsAndEscapesJsonStrings)
     EXPECT_EQ(encoded_json(std::get<Encoded>(encode({1, 11}, std::nullopt))),
               R"({"ohms": 100000000000, "bands4": null, "bands5": ["brown", "black", "black", "white"], "smd": ["1009"]})");
 
-    EXPECT_EQ(error_json("a\"b\\c\td", "x"), R"({"input": "a\"b\\c\u0009d", "error": "x"})");
-    EXPECT_EQ(json_string("4.7 kΩ"), "\"4.7 kΩ\"");
-    EXPECT_EQ(json_string("\xff" "1\xce"), "\"\uFFFD" "1\uFFFD\"");
-    EXPECT_EQ(json_string("\xed\xa0\x80"), "\"\uFFFD\uFFFD\uFFFD\"");
+    EXPECT_EQ(json::string("4.7 kΩ"), "\"4.7 kΩ\"");
+    EXPECT_EQ(json::string("\xff" "1\xce"), "\"\uFFFD" "1\uFFFD\"");
+    EXPECT_EQ(json::string("\xed\xa0\x80"), "\"\uFFFD\uFFFD\uFFFD\"");
     // DEL and the C1 controls are escaped too: a terminal showing the line must not obey them.
-    EXPECT_EQ(json_string("a\x7f" "b\xc2\x9b" "c\xc2\xa0"), "\"a\\u007fb\\u009bc\xc2\xa0\"");
+    EXPECT_EQ(json::string("a\x7f" "b\xc2\x9b" "c\xc2\xa0"), "\"a\\u007fb\\u009bc\xc2\xa0\"");
 }
 
 } // namespace
-} // namespace vellisk::cli
+} // namespace vellisk::answers

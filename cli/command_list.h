@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -8,13 +9,16 @@
 #include "cli/output.h"
 
 // Every command the program answers, as data: its name, what it says about
-// itself in --help, its options and the function that runs it. A new command
-// is a row in the table (command_table.cpp) and a handler; --help, option
-// reading and operand counting come from the row.
+// itself in --help, its options and the function that runs it. Each command
+// is a file of its own in cli/commands/, named for it, that defines its row;
+// this list is the one place that names them all. --help, option reading
+// and operand counting come from the rows.
 namespace vellisk::cli {
 
-// Runs a command once its arguments are read and counted; returns the exit
-// code. It writes through output.h, which keeps to the locale's character set.
+// Runs a command once its arguments are read and counted: there are as many
+// operands as its row allows, so a handler need not count them again. Returns
+// the exit code. It writes through output.h, which keeps to the locale's
+// character set.
 using CommandHandler = int (*)(const Arguments& arguments, const Streams& streams);
 
 struct CommandRow {
@@ -35,7 +39,18 @@ inline constexpr std::size_t unlimited_operands = std::size_t(-1);
 // The same row for every command that can answer in JSON.
 inline constexpr OptionRow json_option{"json", "", "One JSON object per answer."};
 
-std::span<const CommandRow> command_table();
+extern const CommandRow decode_command;  // cli/commands/decode.cpp
+extern const CommandRow encode_command;  // cli/commands/encode.cpp
+extern const CommandRow nearest_command; // cli/commands/nearest.cpp
+extern const CommandRow combine_command; // cli/commands/combine.cpp
+extern const CommandRow divider_command; // cli/commands/divider.cpp
+
+// In the order --help lists them.
+inline constexpr const CommandRow* command_list[] = {
+    &decode_command, &encode_command, &nearest_command, &combine_command, &divider_command,
+};
+
+// The command of that name, or none.
 const CommandRow* find_command(std::string_view name);
 
 } // namespace vellisk::cli

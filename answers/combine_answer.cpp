@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "answers/combine_answer.h"
+
+#include <cmath>
+
+#include "answers/json.h"
+#include "answers/network_json.h"
+#include "answers/number_text.h"
+
+namespace vellisk::answers {
+
+namespace {
+
+std::string network_error_text(const code::BestNetwork& best)
+{
+    return best.exact ? "exact" : percent_text(best.error_percent) + " %";
+}
+
+} // namespace
+
+Lines combine_lines(const code::PartsBin& bin, const CombineAnswer& answer)
+{
+    Lines lines;
+    std::optional<std::size_t> exact_at;
+    for (std::size_t n = 1; n <= std::size_t(answer.max_parts); ++n) {
+        std::string line = parts_text(n) + ": ";
+        const auto& best = n <= answer.best.size() ? answer.best[n - 1] : std::nullopt;
+        if (exact_at) {
+            line += parts_text(*exact_at) + (*exact_at == 1 ? " is" : " are") + " already exact";
+        } else if (!best) {
+            line += "the stock holds fewer parts";
+        } else {
+            const double t = answer.tolerance;
+            line += network_text(best->network, bin) + " = " + code::rounded_ohms_text(best->ohms) + " ("
+                    + network_error_text(*best) + "), " + code::rounded_ohms_text(best->ohms * (1 - t)) + " … "
+                    + code::rounded_ohms_text(best->ohms * (1 + t)) + " at ±" + plain_text(answer.tolerance_percent)
+                    + " %";
+            if (best->exact)
+                exact_at = n;
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::string combine_json(const code::PartsBin& bin, const CombineAnswer& answer)
+{
+    json::Array list;
+    for (std::size_t n = 1; n <= answer.best.size(); ++n) {
+        const auto& best = answer.best[n - 1];
+        if (!best)
+            break;
+        const double t = answer.tolerance;
+        list.add(json::Object()
+                     .add("parts", json::integer(static_cast<long long>(n)))
+                     .add("network", network_json(best->network, bin))
+                     .add("ohms", json::number(best->ohms))
+                     .add("error_percent", json::number(best->error_percent))
+                     .add("min_ohms", json::number(best->ohms * (1 - t)))
+                     .add("max_ohms", json::number(best->ohms * (1 + t)))
+                     .text());
+        if (best->exact)
+            break;
+    }
+    return json::Object().add("target", json::exact(answer.target)).add("best", list.text()).text();
+}
+
+std::optional<std::string> out_of_reach_note(const code::PartsBin& bin, const CombineAnswer& answer)
+{
+    const auto [low, high] = reachable_ohms(bin, answer.max_parts);
+    const double ohms = to_double(answer.target);
+    const code::BestNetwork* nearest = nullptr;
+    for (const auto& best : answer.best)
+        if (best && (!nearest || std::fabs(best->error_percent) < std::fabs(nearest->error_percent)))
+            nearest = &*best;
+    if (!nearest || nearest->exact || !(ohms < low || ohms > high))
+        return std::nullopt;
+    return ohms_text(answer.target) + " is out of reach: " + std::to_string(answer.max_parts) + " parts make "
+           + code::rounded_ohms_text(low) + " to " + code::rounded_ohms_text(high) + "; the nearest, "
+           + code::rounded_ohms_text(nearest->ohms) + ", is off by " + percent_text(nearest->error_percent) + " %";
+}
+
+} // namespace vellisk::answers

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "answers/divider_answer.h"
+
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "answers/json.h"
+#include "answers/network_json.h"
+#include "answers/number_text.h"
+
+namespace vellisk::answers {
+
+namespace {
+
+// What a divider gives: its range, and the output and current where the voltages say.
+struct DividerFigures {
+    double min_ratio, max_ratio;
+    std::optional<double> vout, vout_min, vout_max, current;
+};
+
+DividerFigures figures_of(const code::Divider& d, const DividerAnswer& answer)
+{
+    DividerFigures f{};
+    std::tie(f.min_ratio, f.max_ratio) = code::ratio_range(d.r1_ohms, d.r2_ohms, answer.tolerance);
+    if (answer.input) {
+        f.vout = *answer.input * d.ratio;
+        f.vout_min = *answer.input * f.min_ratio;
+        f.vout_max = *answer.input * f.max_ratio;
+        f.current = *answer.input / (d.r1_ohms + d.r2_ohms);
+    } else if (answer.reference) {
+        // A regulator holds its feedback pin at the reference: Vout = Vref / ratio.
+        f.vout = *answer.reference / d.ratio;
+        f.vout_min = *answer.reference / f.max_ratio;
+        f.vout_max = *answer.reference / f.min_ratio;
+        f.current = *answer.reference / d.r2_ohms;
+    }
+    return f;
+}
+
+// The dividers found, each with its part count.
+std::vector<std::pair<std::size_t, const code::Divider*>> dividers_of(const DividerAnswer& answer)
+{
+    std::vector<std::pair<std::size_t, const code::Divider*>> all;
+    if (answer.best.two_parts)
+        all.push_back({2, &*answer.best.two_parts});
+    if (answer.best.three_parts)
+        all.push_back({3, &*answer.best.three_parts});
+    return all;
+}
+
+std::string divider_error_text(const code::Divider& d)
+{
+    return d.exact ? "exact" : percent_text(d.error_percent) + " %";
+}
+
+} // namespace
+
+Lines divider_lines(const code::PartsBin& bin, const DividerAnswer& answer)
+{
+    Lines lines;
+    for (const auto& [parts, d] : dividers_of(answer)) {
+        const DividerFigures f = figures_of(*d, answer);
+        std::string line = parts_text(parts) + ": R1 " + network_text(d->r1, bin) + ", R2 " + network_text(d->r2, bin)
+                           + ": ratio " + six_digits(d->ratio) + " (" + divider_error_text(*d) + "), "
+                           + six_digits(f.min_ratio) + " … " + six_digits(f.max_ratio) + " at ±"
+                           + plain_text(answer.tolerance_percent) + " %";
+        if (f.vout)
+            line += "; Vout " + si_text(*f.vout, "V") + " (" + si_text(*f.vout_min, "V") + " … "
+                    + si_text(*f.vout_max, "V") + "); " + si_text(*f.current, "A");
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::string divider_json(const code::PartsBin& bin, const DividerAnswer& answer)
+{
+    json::Array list;
+    for (const auto& [parts, d] : dividers_of(answer)) {
+        const DividerFigures f = figures_of(*d, answer);
+        list.add(json::Object()
+                     .add("parts", json::integer(static_cast<long long>(parts)))
+                     .add("r1", network_json(d->r1, bin))
+                     .add("r2", network_json(d->r2, bin))
+                     .add("ratio", json::number(d->ratio))
+                     .add("error_percent", json::number(d->error_percent))
+                     .add("min_ratio", json::number(f.min_ratio))
+                     .add("max_ratio", json::number(f.max_ratio))
+                     .add("vout", json::number(f.vout))
+                     .add("vout_min", json::number(f.vout_min))
+                     .add("vout_max", json::number(f.vout_max))
+                     .add("current_amps", json::number(f.current))
+                     .text());
+    }
+    return json::Object().add("ratio", json::number(answer.wanted)).add("best", list.text()).text();
+}
+
+} // namespace vellisk::answers

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// How the answers write figures that are not exact values: signed percents,
+// six significant digits, SI prefixes, and counts of parts. Never through
+// printf: the locale's decimal comma must not reach an answer.
+namespace vellisk::answers {
+
+// With its sign and `decimals` decimals; anything that rounds to zero is
+// "+0.00": "+4.44", "-0.08".
+std::string signed_percent(double percent, int decimals);
+
+// Two decimals, more for a small one so that it does not read as 0: "+4.44",
+// "-0.08", "+0.00012".
+std::string percent_text(double percent);
+
+// Six significant digits, no exponent: "0.319728", "1.59864".
+std::string six_digits(double value);
+
+// With an SI prefix that leaves one to three integer digits: "340.136 µA", "1.59864 V".
+std::string si_text(double value, const char* unit);
+
+// "1 part", "2 parts".
+std::string parts_text(std::size_t count);
+
+} // namespace vellisk::answers

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <variant>
+
+#include "cli/argument_reader.h"
+#include "cli/refusal.h"
+#include "resistor_code/numbers/decimal.h"
+#include "resistor_code/search/parts_bin.h"
+
+// Where the parts of `combine` and `divider` come from: a series between two
+// values or a stock list, less the values left out, and the tolerance their
+// ranges are worked out at.
+namespace vellisk::cli {
+
+// The options both commands have, as they list them. --min and --max differ
+// by their defaults, which each command's own rows say.
+inline constexpr OptionRow parts_series_option{"series", "SERIES",
+                                               "Parts from E3, E6, E12, E24 (default), E48, E96 or E192."};
+inline constexpr OptionRow exclude_option{"exclude", "VALUE", "Leaves a value out.", true};
+inline constexpr OptionRow stock_option{"stock", "FILE",
+                                        "Parts from a list, one value a line, a count if limited (10k x2)."};
+inline constexpr OptionRow parts_tolerance_option{
+    "tolerance", "P%", "Each part's tolerance for the range (default the series', 5% for a stock)."};
+
+struct ChosenParts {
+    code::PartsBin bin;
+    double tolerance = 0;            // a fraction: 0.05 for 5 %
+    code::Decimal tolerance_percent; // as the user reads it
+};
+
+// The parts --series, --min and --max name (E24 from `default_min` to
+// `default_max` when not given), or --stock; less each --exclude; at
+// --tolerance or the parts' own. --stock with any of the first three is a
+// usage error.
+std::variant<ChosenParts, Refusal> chosen_parts(const Arguments& arguments, const char* default_min,
+                                                const char* default_max);
+
+} // namespace vellisk::cli
