@@ -18,10 +18,10 @@
 #include "desktop/message_box.h"
 #include "desktop/website.h"
 #include "desktop/window_placement.h"
+#include "form_base/qt_text.h"
 #include "forms/control_builder.h"
 #include "forms/fonts.h"
 #include "forms/link_keys.h"
-#include "forms/qt_text.h"
 #include "resources/pictures.h"
 
 namespace vellisk {

@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "forms/control_lookup.h"
-#include "forms/qt_text.h"
-#include "forms/shape.h"
+#include "form_base/control_lookup.h"
+#include "form_base/qt_text.h"
+#include "form_base/shape.h"
 
 namespace vellisk {
 

@@ -26,9 +26,9 @@
 #include "desktop/website.h"
 #include "encoder/vtoc_layout.h"
 #include "encoder/vtoc_panel.h"
+#include "form_base/qt_text.h"
 #include "forms/control_builder.h"
 #include "forms/fonts.h"
-#include "forms/qt_text.h"
 #include "model/colour_table.h"
 #include "model/window_look.h"
 

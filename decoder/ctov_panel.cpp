@@ -10,10 +10,10 @@
 #include "decoder/ctov_accessible.h"
 #include "decoder/ctov_layout.h"
 #include "desktop/message_box.h"
+#include "form_base/qt_text.h"
+#include "form_base/shape.h"
+#include "form_base/text_sync.h"
 #include "forms/control_builder.h"
-#include "forms/qt_text.h"
-#include "forms/shape.h"
-#include "forms/text_sync.h"
 #include "model/colour_table.h"
 #include "model/window_look.h"
 

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 
 #include "desktop/window_placement.h"
-#include "forms/qt_text.h"
+#include "form_base/qt_text.h"
 #include "model/number_text.h"
 
 namespace vellisk {

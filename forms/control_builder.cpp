@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "accessibility/accessibility.h"
-#include "accessibility/readable_text.h"
+#include "colour_scheme/readable_text.h"
+#include "form_base/qt_text.h"
+#include "form_base/shape.h"
+#include "form_base/text_sync.h"
 #include "forms/control_keys.h"
 #include "forms/fonts.h"
 #include "forms/lazy_completion.h"
-#include "forms/qt_text.h"
-#include "forms/shape.h"
-#include "forms/text_sync.h"
 
 namespace vellisk {
 

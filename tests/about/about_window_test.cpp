@@ -16,7 +16,7 @@
 #include "about/about_layout.h"
 #include "about/about_window.h"
 #include "desktop/website.h"
-#include "forms/shape.h"
+#include "form_base/shape.h"
 #include "resources/pictures.h"
 #include "support/gui_support.h"
 #include "support/website_catcher.h"

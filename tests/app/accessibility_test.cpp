@@ -19,7 +19,7 @@
 #include "app/windows.h"
 #include "decoder/ctov_panel.h"
 #include "encoder/vtoc_panel.h"
-#include "forms/shape.h"
+#include "form_base/shape.h"
 #include "support/gui_support.h"
 #include "support/website_catcher.h"
 

@@ -8,10 +8,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "form_base/shape.h"
+#include "form_base/text_sync.h"
 #include "forms/control_builder.h"
 #include "forms/fonts.h"
-#include "forms/shape.h"
-#include "forms/text_sync.h"
 #include "support/gui_support.h"
 
 namespace vellisk {

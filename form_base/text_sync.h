@@ -6,7 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "forms/qt_text.h"
+#include "form_base/qt_text.h"
 
 // Writing a text a control already shows would still repaint it; the timers
 // write every tick, so an idle panel stays quiet only if they skip equal texts.
