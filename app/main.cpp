@@ -19,8 +19,9 @@
 
 int main(int argc, char* argv[])
 {
-    if (!vellisk::display_available(argc, argv)) {
-        std::fputs(vellisk::no_display_message, stderr);
+    if (const auto why = vellisk::why_no_window(vellisk::named_platforms(argc, argv),
+                                                 vellisk::this_machines_probes(argc, argv))) {
+        std::fputs(why->c_str(), stderr);
         return 1;
     }
     QApplication app(argc, argv);
