@@ -171,7 +171,7 @@ std::optional<std::string> why_no_window(const NamedPlatforms& platforms, const 
         const std::string typed = named.substr(0, named.find(':')), name = lower(typed);
         if (!probes.platform_installed(name)) {
             unknown.push_back(quoted(typed));
-            reasons.push_back("no platform " + quoted(typed) + " is installed");
+            reasons.push_back("no platform plugin " + quoted(typed) + " is installed");
         } else if (name == "xcb") {
             if (ask_x11().state == Display::Answers)
                 return std::nullopt;
@@ -187,7 +187,7 @@ std::optional<std::string> why_no_window(const NamedPlatforms& platforms, const 
     }
     if (unknown.size() < platforms.names.size())
         return no_display(joined(reasons, "; "));
-    return "vellisk: cannot open the window: Qt has no platform " + joined(unknown, " or ") + " (from "
+    return "vellisk: cannot open the window: Qt has no platform plugin " + joined(unknown, " or ") + " (from "
            + std::string(platforms.source) + "); it has " + joined(probes.installed_platforms(), ", ")
            + ".\nCommands work without a window: see 'vellisk --help'.\n";
 }

@@ -109,6 +109,7 @@ void TCtoV::cbox_tolChange()
     else
         paint_from_swatch(sh_bndTol, entry.row);
     set_text_if_changed(lbl_tol, entry.label);
+    speak_signs_in_words(lbl_tol);
 }
 
 void TCtoV::tmr_c2v_calcTimer()

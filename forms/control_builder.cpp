@@ -41,6 +41,7 @@ QWidget* make_widget(const ControlRow& row, QWidget* parent)
         label->setAutoFillBackground(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(row.word_wrap);
+        speak_signs_in_words(label);
         return label;
     }
     case Kind::Edit: {
@@ -207,8 +208,10 @@ void apply_overrides(QWidget* panel, std::span<const ControlOverride> overrides)
         if (o.text) {
             if (auto* edit = qobject_cast<QLineEdit*>(widget))
                 edit->setText(from_latin1(*o.text));
-            else if (auto* label = qobject_cast<QLabel*>(widget))
+            else if (auto* label = qobject_cast<QLabel*>(widget)) {
                 set_text_if_changed(label, *o.text);
+                speak_signs_in_words(label);
+            }
             else if (auto* button = qobject_cast<QAbstractButton*>(widget))
                 button->setText(from_latin1(*o.text));
         }

@@ -90,12 +90,12 @@ TEST(DisplayCheck, DecidesForEverySetting)
         {"a list falls through to a live one", {"wayland", "xcb"}, {x_answers, w_silent}, std::nullopt},
         {"a platform with no display to check", {"offscreen"}, {{}, {}}, std::nullopt},
         {"no such platform", {"bogus"}, {x_answers, w_answers},
-         "vellisk: cannot open the window: Qt has no platform 'bogus' (from QT_QPA_PLATFORM)" + no_such_platform_end},
+         "vellisk: cannot open the window: Qt has no platform plugin 'bogus' (from QT_QPA_PLATFORM)" + no_such_platform_end},
         {"two such", {"Bogus", "wrong:x"}, {x_answers, w_answers},
-         "vellisk: cannot open the window: Qt has no platform 'Bogus' or 'wrong' (from QT_QPA_PLATFORM)"
+         "vellisk: cannot open the window: Qt has no platform plugin 'Bogus' or 'wrong' (from QT_QPA_PLATFORM)"
              + no_such_platform_end},
         {"no such platform, then a dead display", {"bogus", "xcb"}, {x_silent, {}},
-         no_display("no platform 'bogus' is installed; the X display ':99' does not answer")},
+         no_display("no platform plugin 'bogus' is installed; the X display ':99' does not answer")},
         {"no such platform, then a live one", {"bogus", "xcb"}, {x_answers, {}}, std::nullopt},
     };
     for (const DecisionCase& c : cases) {
@@ -233,7 +233,7 @@ TEST(DisplayCheck, TheProgramSaysWhyInsteadOfAborting)
          no_display("the Wayland display 'no-such-wayland' does not answer")},
         {{{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", display}},
          no_display("the X display '" + display + "' does not answer")},
-        {{{"QT_QPA_PLATFORM", "bogus"}}, "vellisk: cannot open the window: Qt has no platform 'bogus' (from QT_QPA_PLATFORM); it has "},
+        {{{"QT_QPA_PLATFORM", "bogus"}}, "vellisk: cannot open the window: Qt has no platform plugin 'bogus' (from QT_QPA_PLATFORM); it has "},
     };
     for (const auto& [environment, expected] : cases) {
         const Outcome outcome = run_window(environment);
