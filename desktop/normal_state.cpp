@@ -22,8 +22,15 @@ bool on_wayland() { return QGuiApplication::platformName().startsWith(QLatin1Str
 // drawn. With the limits of the fixed size, a maximised state the compositor
 // starts leaves that frame, and the next, at the designed size, and a
 // compositor may end the program for it. So there the native window keeps
-// only its least size: it takes whatever size a configure brings, at once,
-// and the widget decides what to do with it.
+// only its least size once it is on screen: it takes whatever size a
+// configure brings, at once, and the widget decides what to do with it.
+//
+// Until its first frame is out, though, it keeps its greatest size too: a
+// compositor decides how to place a window as it first maps it, and a tiling
+// one (sway) floats a window whose least and greatest sizes are equal rather
+// than stretch it over a tile. Qt 6.4 sends a change of the limits at once,
+// so the greatest size is lifted only after that first frame, and put back
+// whenever the window hides, ready for its next first frame.
 class NormalStateKeeper : public QObject {
 public:
     explicit NormalStateKeeper(QWidget* window) : QObject(window), window_(window)
@@ -40,8 +47,17 @@ public:
                 watch(window_->windowHandle());
             else if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
                 take_any_size();
-            else if (event->type() == QEvent::Paint)
+            else if (event->type() == QEvent::Hide)
+                keep_fixed_size_until_shown();
+            else if (event->type() == QEvent::Paint) {
                 fill_around();
+                // The frame painted now goes out once this paint is done.
+                if (!first_frame_out_)
+                    QTimer::singleShot(0, this, [this] {
+                        first_frame_out_ = window_->isVisible();
+                        take_any_size();
+                    });
+            }
         } else if (watched == handle_ && event->type() == QEvent::WindowStateChange && event->spontaneous()) {
             // A state the window system has applied, as opposed to one just asked for.
             applied_ = handle_->windowStates();
@@ -72,12 +88,19 @@ private:
     // bar at the designed width with the rest of the content.
     void take_any_size()
     {
-        if (!on_wayland() || !handle_)
+        if (!on_wayland() || !handle_ || !first_frame_out_)
             return;
         handle_->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
         auto* main = qobject_cast<QMainWindow*>(window_);
         if (main && main->menuWidget())
             main->menuWidget()->setMaximumWidth(window_->maximumWidth());
+    }
+
+    void keep_fixed_size_until_shown()
+    {
+        first_frame_out_ = false;
+        if (on_wayland() && handle_)
+            handle_->setMaximumSize(window_->maximumSize());
     }
 
     void settle()
@@ -126,6 +149,7 @@ private:
     // was last asked for.
     Qt::WindowStates applied_ = Qt::WindowNoState;
     bool asked_ = false; // asked to leave the state in force
+    bool first_frame_out_ = false;
 };
 
 } // namespace

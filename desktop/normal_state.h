@@ -17,7 +17,10 @@ namespace vellisk {
 // brings; while a large state is in force the designed content sits at the
 // top left with the colour of its content area around it, and the window asks
 // once to leave the state; in the normal state it keeps its designed size.
-// The price: with no greatest size, a compositor may offer to maximise it.
+// The native window shows its greatest size until its first frame is out, so
+// that a tiling compositor (sway) floats it rather than stretch it over a
+// tile. The price: with no greatest size after that, a compositor may offer
+// to maximise it.
 void keep_normal_state(QWidget* window);
 
 } // namespace vellisk

@@ -22,6 +22,7 @@ constexpr std::uint32_t hints_decorations = 1u << 1;
 constexpr std::uint32_t func_all = 1u << 0;
 constexpr std::uint32_t func_resize = 1u << 1;
 constexpr std::uint32_t func_maximize = 1u << 4;
+constexpr std::uint32_t func_close = 1u << 5;
 constexpr std::uint32_t decor_all = 1u << 0;
 constexpr std::uint32_t decor_resize_handles = 1u << 2;
 constexpr std::uint32_t decor_maximize = 1u << 6;
@@ -50,14 +51,17 @@ void drop_resizing(xcb_connection_t* connection, xcb_window_t window)
     std::free(reply);
 
     // With the "all" bit set, the bits that follow name what is left out.
+    // Closing is always offered: a window with no close button of its own
+    // (the About window, whose Close button is the designed way out) gets the
+    // one Openbox and Qt's own Wayland frame give it anyway, which only hides it.
     std::uint32_t& functions = hints[1];
     if (!(hints[0] & hints_functions))
         functions = func_all;
     hints[0] |= hints_functions;
     if (functions & func_all)
-        functions |= func_resize | func_maximize;
+        functions = (functions | func_resize | func_maximize) & ~func_close;
     else
-        functions &= ~(func_resize | func_maximize);
+        functions = (functions & ~(func_resize | func_maximize)) | func_close;
 
     std::uint32_t& decorations = hints[2];
     if (hints[0] & hints_decorations) {
