@@ -13,6 +13,7 @@
 #include "cli/command_line.h"
 #include "cli/front.h"
 #include "desktop/locale_separators.h"
+#include "desktop/menu_keys.h"
 #include "desktop/window_placement.h"
 #include "forms/fonts.h"
 #include "resources/pictures.h"
@@ -34,7 +35,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral(VELLISK_PRODUCT_NAME));
     // The title names the program on the taskbar and captions its error boxes.
     QApplication::setApplicationDisplayName(QStringLiteral(VELLISK_PRODUCT_NAME));
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(vellisk::program_style(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(vellisk::main_icon());
     // Compositors and docks match the window to its menu entry and icon by this id.
     QApplication::setDesktopFileName(QStringLiteral(VELLISK_APP_ID));

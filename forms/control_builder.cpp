@@ -15,6 +15,7 @@
 
 #include "accessibility/accessibility.h"
 #include "colour_scheme/readable_text.h"
+#include "form_base/fit_to_text.h"
 #include "form_base/qt_text.h"
 #include "form_base/shape.h"
 #include "form_base/text_sync.h"
@@ -110,7 +111,7 @@ void apply_common(QWidget* widget, const ControlRow& row)
         // A label without a width takes the width of its text.
         widget->setProperty(fits_text_property, true);
         widget->move(r.left, r.top);
-        widget->adjustSize();
+        fit_to_text(static_cast<QLabel*>(widget));
     } else {
         widget->setGeometry(r.left, r.top, r.width, r.height);
     }

@@ -272,6 +272,26 @@ TEST_F(AboutWindow, PicturesSitUnscaledOrScaledDownAtTheTopLeft)
     about.hide();
 }
 
+// The portrait, most of the window's making, is drawn only once the window is
+// made ready to be seen, so that building the window hidden at start-up does
+// not hold up the main window's first frame; shown or grabbed, it is there.
+TEST(AboutPortrait, IsDrawnWhenTheWindowIsFirstShownOrGrabbed)
+{
+    for (const bool shown : {true, false}) {
+        TfrmAbout about;
+        auto* portrait = control<QLabel>(&about, "Image2");
+        EXPECT_TRUE(portrait->pixmap().isNull()) << shown;
+        if (shown) {
+            about.show();
+            EXPECT_FALSE(portrait->pixmap().isNull());
+            about.hide();
+        } else {
+            about.grab();
+        }
+        EXPECT_EQ(portrait->pixmap().size(), QSize(124, 169)) << shown;
+    }
+}
+
 TEST(ProportionalSize, ScalesDownByOneFactorAndTruncates)
 {
     const struct {

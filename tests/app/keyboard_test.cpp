@@ -7,13 +7,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <memory>
+#include <QStyleFactory>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "about/about_window.h"
 #include "app/main_form.h"
 #include "app/windows.h"
+#include "desktop/menu_keys.h"
 #include "encoder/vtoc_panel.h"
 #include "support/gui_support.h"
 #include "support/website_catcher.h"
@@ -246,6 +250,37 @@ TEST_F(Keyboard, EscapeRightAfterAboutOpensGivesTheFocusBackToTheBandList)
         EXPECT_EQ(focused(), band) << to_the_window;
         EXPECT_EQ(QApplication::activeWindow(), &form) << to_the_window;
     }
+}
+
+// The program's own style carries what the bar needs, so the bar takes no
+// style of its own; its overflow button, which a bar that fits never shows,
+// still draws the base style's icon when asked.
+TEST(ProgramStyle, TheBarNeedsNoStyleOfItsOwnAndItsOverflowIconIsTheBaseStyles)
+{
+    QApplication::setStyle(program_style(QStringLiteral("Fusion")));
+    {
+        TMainForm form;
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        QMenuBar* bar = form.menuBar();
+        EXPECT_EQ(bar->style(), QApplication::style());
+
+        QTest::keyPress(bar->window(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(bar->window(), Qt::Key_Alt, Qt::NoModifier);
+        EXPECT_EQ(bar->activeAction(), control<QMenu>(&form, "File1")->menuAction());
+        QTest::keyClick(focused(), Qt::Key_Escape);
+
+        auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        ASSERT_NE(overflow, nullptr);
+        EXPECT_TRUE(overflow->isHidden());
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        const QIcon expected = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        EXPECT_FALSE(overflow->icon().isNull());
+        for (const int size : {16, 32})
+            EXPECT_EQ(overflow->icon().pixmap(size).toImage(), expected.pixmap(size).toImage()) << size;
+    }
+    QApplication::setStyle(QStringLiteral("Fusion"));
 }
 
 TEST_F(Keyboard, AltWithAnotherKeyLeavesTheBarAlone)

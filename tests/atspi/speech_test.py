@@ -80,7 +80,7 @@ def press(*keys):
 
 def main():
     app = find_app("vellisk")
-    window = subprocess.run(["xdotool", "search", "--sync", "--name", "^Vellisk$"], check=True,
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Vellisk$"], check=True,
                             capture_output=True, text=True).stdout.split()[0]
     subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True)
     pump(1.0)
