@@ -13,7 +13,7 @@
 #include "cli/command_line.h"
 #include "cli/front.h"
 #include "desktop/locale_separators.h"
-#include "desktop/menu_keys.h"
+#include "desktop/program_style.h"
 #include "desktop/window_placement.h"
 #include "forms/fonts.h"
 #include "resources/pictures.h"

@@ -2,8 +2,6 @@
 #pragma once
 
 class QMenuBar;
-class QString;
-class QStyle;
 
 namespace vellisk {
 
@@ -15,11 +13,5 @@ namespace vellisk {
 // focus goes back to the control it came from. No item gains a shortcut or
 // accelerator.
 void reach_by_keyboard(QMenuBar* bar);
-
-// The program's style: the style named `base`, with what reach_by_keyboard()
-// needs of it for every menu bar, which then needs no style of its own, and
-// the icons of what the program shows seldom or never made only when seen.
-// Made the application's style before its windows are built.
-QStyle* program_style(const QString& base);
 
 } // namespace vellisk

@@ -17,7 +17,7 @@
 #include "about/about_window.h"
 #include "app/main_form.h"
 #include "app/windows.h"
-#include "desktop/menu_keys.h"
+#include "desktop/program_style.h"
 #include "encoder/vtoc_panel.h"
 #include "support/gui_support.h"
 #include "support/website_catcher.h"
