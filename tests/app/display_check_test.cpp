@@ -23,6 +23,22 @@ namespace {
 
 using testing::file_contents;
 
+// A folder of this run's own while it lives: other test runs on the machine
+// share the temporary folder.
+class OwnFolder {
+public:
+    explicit OwnFolder(const std::string& name)
+        : path(::testing::TempDir() + "/" + name + "." + std::to_string(getpid()))
+    {
+        std::filesystem::create_directories(path);
+    }
+    ~OwnFolder() { std::filesystem::remove_all(path); }
+    OwnFolder(const OwnFolder&) = delete;
+    OwnFolder& operator=(const OwnFolder&) = delete;
+
+    const std::string path;
+};
+
 // A machine described in one row: what each display does and which plugins exist.
 struct Machine {
     Display x11;
@@ -151,8 +167,8 @@ TEST(DisplayCheck, TheMachinesProbesFindWhatIsThere)
     const DisplayProbes probes = this_machines_probes(1, argv);
 
     // A compositor's socket is one that a program listens on.
-    const std::string dir = ::testing::TempDir() + "/display_check_runtime";
-    std::filesystem::create_directories(dir);
+    const OwnFolder folder("display_check_runtime");
+    const std::string& dir = folder.path;
     const Variable runtime("XDG_RUNTIME_DIR", dir.c_str());
     const Variable wayland("WAYLAND_DISPLAY", "wayland-test");
     const Variable no_socket("WAYLAND_SOCKET", nullptr);
@@ -200,7 +216,8 @@ struct Outcome {
 // The program as a user starts it, with no display but what `environment` sets.
 Outcome run_window(const std::vector<std::pair<const char*, std::string>>& environment)
 {
-    const std::string err_path = ::testing::TempDir() + "/display_check_err";
+    const OwnFolder folder("display_check");
+    const std::string err_path = folder.path + "/err";
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(open("/dev/null", O_RDONLY), 0);
@@ -225,7 +242,8 @@ TEST(DisplayCheck, TheProgramSaysWhyInsteadOfAborting)
     while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(free_display)))
         ++free_display;
     const std::string display = ":" + std::to_string(free_display);
-    const std::string runtime = ::testing::TempDir();
+    const OwnFolder runtime_folder("display_check_wayland");
+    const std::string& runtime = runtime_folder.path;
 
     const std::pair<std::vector<std::pair<const char*, std::string>>, std::string> cases[] = {
         {{{"DISPLAY", display}}, no_display("the X display '" + display + "' does not answer")},
