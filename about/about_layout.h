@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "forms/control_table.h"
+#include "form_base/control_table.h"
 
 class QLabel;
 class QLineEdit;

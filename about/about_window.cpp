@@ -17,10 +17,10 @@
 #include "desktop/message_box.h"
 #include "desktop/website.h"
 #include "desktop/window_placement.h"
+#include "form_base/qt_text.h"
 #include "forms/control_builder.h"
 #include "forms/fonts.h"
 #include "forms/link_keys.h"
-#include "forms/qt_text.h"
 #include "resources/pictures.h"
 #include "version/buildinf.h"
 
@@ -61,12 +61,11 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     // Pictures sit at the top-left of their area, the icon at its own size.
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(QPixmap::fromImage(main_icon_image()));
-    const QImage portrait = portrait_image();
-    const PictureSize fit = proportional_size({portrait.width(), portrait.height()},
-                                              {Image2->width(), Image2->height()});
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image2->setPixmap(QPixmap::fromImage(
-        portrait.scaled(fit.width, fit.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    // Drawing and scaling the portrait is most of the window's making, which
+    // comes before the main window's first frame: it waits until the window
+    // is first made ready to be seen, shown or grabbed.
+    Image2->installEventFilter(this);
 
     connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
     Label5->installEventFilter(this);
@@ -119,8 +118,21 @@ void TfrmAbout::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void TfrmAbout::paint_portrait()
+{
+    const QImage portrait = portrait_image();
+    const PictureSize fit = proportional_size({portrait.width(), portrait.height()},
+                                              {Image2->width(), Image2->height()});
+    Image2->setPixmap(QPixmap::fromImage(
+        portrait.scaled(fit.width, fit.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+}
+
 bool TfrmAbout::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Image2 && event->type() == QEvent::Polish) {
+        Image2->removeEventFilter(this);
+        paint_portrait();
+    }
     if (watched == Label5 && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && Label5->rect().contains(mouse->position().toPoint()))

@@ -33,6 +33,7 @@ protected:
 private:
     // What screen readers and the keyboard get beyond the controls themselves.
     void give_words();
+    void paint_portrait();
 
     QLabel* Image1;
     QLabel* Image2;

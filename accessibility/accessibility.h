@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+class QAction;
 class QLabel;
 class QWidget;
 
@@ -14,9 +15,10 @@ namespace vellisk {
 
 // Installs, once, the interfaces for what Qt does not describe well by itself:
 // shapes (a shape with no accessible name is decoration and stays out of the
-// tree), editable lists (named by purpose, not by their text), plain windows
-// flagged as dialogs, labels presented as links, and objects hidden by
-// hide_from_assistive_technology().
+// tree), editable lists (named by purpose, not by their text, with their
+// drop-down list of items as a child, as Qt's own lists have it), plain windows
+// flagged as dialogs, labels presented as links, menu items given a spoken
+// name, and objects hidden by hide_from_assistive_technology().
 void install_accessibility();
 
 // Keeps an object, such as a blank gap on a menu bar, away from screen readers.
@@ -31,8 +33,17 @@ struct AccessibleNameRow {
 };
 void name_controls(QWidget* root, std::span<const AccessibleNameRow> rows);
 
+// A menu item whose caption says nothing to a listener ("---") is read by the
+// name and description given here; its caption stays as it shows.
+void name_menu_item(QAction* item, std::string_view name, std::string_view description);
+
+// A label's text as a screen reader gets it: with signs spelt out in words
+// ("+/- 20 %" as "plus or minus 20 percent"), the words becoming its name
+// where they differ. Called again after each new text.
+void speak_signs_in_words(QLabel* label);
+
 // A label that opens something reads as a link, and a screen reader's press
-// runs `press`. The keyboard's way to it is LinkKeys (platform/link_keys.h).
+// runs `press`. The keyboard's way to it is LinkKeys (forms/link_keys.h).
 void present_as_link(QLabel* label, std::function<void()> press);
 
 } // namespace vellisk

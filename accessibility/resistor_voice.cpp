@@ -5,9 +5,9 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "forms/control_lookup.h"
-#include "forms/qt_text.h"
-#include "forms/shape.h"
+#include "form_base/control_lookup.h"
+#include "form_base/qt_text.h"
+#include "form_base/shape.h"
 #include "model/colour_table.h"
 
 namespace vellisk {

@@ -13,14 +13,16 @@
 #include "cli/command_line.h"
 #include "cli/front.h"
 #include "desktop/locale_separators.h"
+#include "desktop/program_style.h"
 #include "desktop/window_placement.h"
 #include "forms/fonts.h"
 #include "resources/pictures.h"
 
 int main(int argc, char* argv[])
 {
-    if (!vellisk::display_available(argc, argv)) {
-        std::fputs(vellisk::no_display_message, stderr);
+    if (const auto why = vellisk::why_no_window(vellisk::named_platforms(argc, argv),
+                                                 vellisk::this_machines_probes(argc, argv))) {
+        std::fputs(why->c_str(), stderr);
         return 1;
     }
     QApplication app(argc, argv);
@@ -33,7 +35,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral(VELLISK_PRODUCT_NAME));
     // The title names the program on the taskbar and captions its error boxes.
     QApplication::setApplicationDisplayName(QStringLiteral(VELLISK_PRODUCT_NAME));
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(vellisk::program_style(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(vellisk::main_icon());
     // Compositors and docks match the window to its menu entry and icon by this id.
     QApplication::setDesktopFileName(QStringLiteral(VELLISK_APP_ID));

@@ -18,6 +18,7 @@
 #include "decoder/ctov_layout.h"
 #include "decoder/ctov_panel.h"
 #include "desktop/fixed_window_size.h"
+#include "desktop/focus_history.h"
 #include "desktop/locale_separators.h"
 #include "desktop/menu_keys.h"
 #include "desktop/message_box.h"
@@ -26,9 +27,9 @@
 #include "desktop/website.h"
 #include "encoder/vtoc_layout.h"
 #include "encoder/vtoc_panel.h"
+#include "form_base/qt_text.h"
 #include "forms/control_builder.h"
 #include "forms/fonts.h"
-#include "forms/qt_text.h"
 #include "model/colour_table.h"
 #include "model/window_look.h"
 
@@ -64,12 +65,15 @@ const std::array<ControlOverride, 2> vtoc_overrides{{
     {.name = vtoc::VtoC_txt, .text = "0"},
 }};
 
-// The menu bar: an item whose parent is empty sits on the bar itself.
+// The menu bar: an item whose parent is empty sits on the bar itself. An item
+// whose caption says nothing to a listener is given words to be read by.
 struct MenuRow {
     std::string_view name;
     std::string_view parent;
     std::string_view caption;
     void (TMainForm::*handler)() = nullptr;
+    std::string_view spoken_name = {};
+    std::string_view spoken_description = {};
 };
 
 constexpr std::string_view toggle_item = "mnuToggle";
@@ -79,7 +83,9 @@ constexpr std::array<MenuRow, 8> menu_rows{{
     {"Exit1", "File1", "Exit", &TMainForm::Exit1Click},
     {"Help1", "", "Help"},
     {"VisitMyWebsite1", "Help1", "Visit My Website", &TMainForm::VisitMyWebsite1Click},
-    {"N1", "Help1", "---", &TMainForm::N1Click}, // an ordinary item that reads "---", not a separator
+    // An ordinary item that reads "---", not a separator.
+    {"N1", "Help1", "---", &TMainForm::N1Click, "Show or hide band digits",
+     "Shows or hides the digit of each band under the colour-to-value resistor"},
     {"AboutVellisk1", "Help1", "About Vellisk", &TMainForm::AboutVellisk1Click},
     {"hg65645", "", "                     "}, // a blank gap on the bar
     {toggle_item, "", "----> Load Value to Colour Converter <----", &TMainForm::mnuToggleClick},
@@ -145,6 +151,8 @@ void TMainForm::build_menu()
         // A blank item only spaces the bar out: it has nothing to tell a screen reader.
         if (action->text().trimmed().isEmpty())
             hide_from_assistive_technology(action);
+        if (!row.spoken_name.empty())
+            name_menu_item(action, row.spoken_name, row.spoken_description);
         if (const auto handler = row.handler)
             connect(action, &QAction::triggered, this, guarded([this, handler](bool) { (this->*handler)(); }));
         if (row.name == toggle_item)
@@ -184,7 +192,9 @@ void TMainForm::AboutVellisk1Click()
         return;
     frmAbout->show();
     frmAbout->raise();
-    frmAbout->activateWindow();
+    // Keys typed next go to the About window, as they will once the window
+    // system has made it active.
+    activate_now(frmAbout);
 }
 
 void TMainForm::N1Click()

@@ -10,10 +10,10 @@
 #include "decoder/ctov_accessible.h"
 #include "decoder/ctov_layout.h"
 #include "desktop/message_box.h"
+#include "form_base/qt_text.h"
+#include "form_base/shape.h"
+#include "form_base/text_sync.h"
 #include "forms/control_builder.h"
-#include "forms/qt_text.h"
-#include "forms/shape.h"
-#include "forms/text_sync.h"
 #include "model/colour_table.h"
 #include "model/window_look.h"
 
@@ -109,6 +109,7 @@ void TCtoV::cbox_tolChange()
     else
         paint_from_swatch(sh_bndTol, entry.row);
     set_text_if_changed(lbl_tol, entry.label);
+    speak_signs_in_words(lbl_tol);
 }
 
 void TCtoV::tmr_c2v_calcTimer()

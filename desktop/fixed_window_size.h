@@ -5,22 +5,9 @@ class QWidget;
 
 namespace vellisk {
 
-// Keeps a fixed-size top-level window at its designed size on any desktop.
-//
-// An X11 window manager is told, through the window's Motif hints, that the
-// window offers neither resizing nor maximising: Qt always offers resizing
-// there, and its size hints alone leave that to each manager to infer. A
-// maximised or full-screen state it grants anyway is taken back at once, as a
-// manager may refuse without a word.
-//
-// A Wayland compositor may put the window in such a state itself (a keyboard
-// shortcut, a rule) as well as grant the program's own request, and from the
-// moment the window acknowledges it, every frame must have the size that came
-// with the state. So there the native window takes any size a configure
-// brings; while a large state is in force the designed content sits at the
-// top left with the colour of its content area around it, and the window asks
-// once to leave the state; in the normal state it keeps its designed size.
-// The price: with no greatest size, a compositor may offer to maximise it.
+// Keeps a fixed-size top-level window at its designed size on any desktop:
+// what it offers an X11 window manager (x11_size_hints.h), and the normal
+// state it keeps on every window system (normal_state.h).
 void hold_fixed_size(QWidget* window);
 
 } // namespace vellisk

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 
+#include "desktop/focus_history.h"
 #include "desktop/window_placement.h"
-#include "forms/qt_text.h"
+#include "form_base/qt_text.h"
 #include "model/number_text.h"
 
 namespace vellisk {
@@ -22,6 +24,16 @@ MessageSink& sink()
 
 QString application_title() { return QGuiApplication::applicationDisplayName(); }
 
+// Shows `box` until it is answered, then gives the focus back to the control
+// that had it: the desktop would hand it to whichever window it likes, and
+// in that window to a menu bar the user only passed through.
+void show_until_answered(QMessageBox& box)
+{
+    const QPointer<QWidget> back = last_focused_control();
+    box.exec();
+    give_focus_back(back);
+}
+
 } // namespace
 
 void set_message_sink(MessageSink new_sink) { sink() = std::move(new_sink); }
@@ -34,7 +46,7 @@ void report_error(std::string_view message)
         return;
     }
     QMessageBox box(QMessageBox::Critical, application_title(), from_latin1(text), QMessageBox::Ok);
-    box.exec();
+    show_until_answered(box);
 }
 
 void show_message(std::string_view text)
@@ -51,7 +63,7 @@ void show_message(std::string_view text)
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // A text wider than half the screen is wrapped by the box itself.
     centre_on_screen(&box);
-    box.exec();
+    show_until_answered(box);
 }
 
 } // namespace vellisk

@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "forms/control_table.h"
+#include "form_base/control_table.h"
 
 class QComboBox;
 class QLabel;

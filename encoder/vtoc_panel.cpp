@@ -13,10 +13,10 @@
 #include "desktop/process_exit.h"
 #include "encoder/vtoc_accessible.h"
 #include "encoder/vtoc_layout.h"
+#include "form_base/qt_text.h"
+#include "form_base/shape.h"
+#include "form_base/text_sync.h"
 #include "forms/control_builder.h"
-#include "forms/qt_text.h"
-#include "forms/shape.h"
-#include "forms/text_sync.h"
 #include "model/colour_table.h"
 #include "model/window_look.h"
 

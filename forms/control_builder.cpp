@@ -14,13 +14,14 @@
 #include <vector>
 
 #include "accessibility/accessibility.h"
-#include "accessibility/readable_text.h"
+#include "colour_scheme/readable_text.h"
+#include "form_base/fit_to_text.h"
+#include "form_base/qt_text.h"
+#include "form_base/shape.h"
+#include "form_base/text_sync.h"
 #include "forms/control_keys.h"
 #include "forms/fonts.h"
 #include "forms/lazy_completion.h"
-#include "forms/qt_text.h"
-#include "forms/shape.h"
-#include "forms/text_sync.h"
 
 namespace vellisk {
 
@@ -41,6 +42,7 @@ QWidget* make_widget(const ControlRow& row, QWidget* parent)
         label->setAutoFillBackground(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(row.word_wrap);
+        speak_signs_in_words(label);
         return label;
     }
     case Kind::Edit: {
@@ -109,7 +111,7 @@ void apply_common(QWidget* widget, const ControlRow& row)
         // A label without a width takes the width of its text.
         widget->setProperty(fits_text_property, true);
         widget->move(r.left, r.top);
-        widget->adjustSize();
+        fit_to_text(static_cast<QLabel*>(widget));
     } else {
         widget->setGeometry(r.left, r.top, r.width, r.height);
     }
@@ -207,8 +209,10 @@ void apply_overrides(QWidget* panel, std::span<const ControlOverride> overrides)
         if (o.text) {
             if (auto* edit = qobject_cast<QLineEdit*>(widget))
                 edit->setText(from_latin1(*o.text));
-            else if (auto* label = qobject_cast<QLabel*>(widget))
+            else if (auto* label = qobject_cast<QLabel*>(widget)) {
                 set_text_if_changed(label, *o.text);
+                speak_signs_in_words(label);
+            }
             else if (auto* button = qobject_cast<QAbstractButton*>(widget))
                 button->setText(from_latin1(*o.text));
         }

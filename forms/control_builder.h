@@ -7,9 +7,9 @@
 #include <span>
 #include <string_view>
 
-#include "forms/control_lookup.h"
-#include "forms/control_table.h"
-#include "forms/qt_text.h"
+#include "form_base/control_lookup.h"
+#include "form_base/control_table.h"
+#include "form_base/qt_text.h"
 
 class QWidget;
 

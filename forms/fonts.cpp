@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QStringList>
 
-#include "forms/qt_text.h"
+#include "form_base/qt_text.h"
 
 namespace vellisk {
 

@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-#include "forms/control_table.h"
+#include "form_base/control_table.h"
 
 namespace vellisk {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/control_table.h"
+#include "form_base/control_table.h"
 #include "resistor_view/resistor_layout.h"
 
 // Table rows for the pieces every panel draws the same way: resistor pieces and

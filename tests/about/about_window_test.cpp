@@ -16,7 +16,7 @@
 #include "about/about_layout.h"
 #include "about/about_window.h"
 #include "desktop/website.h"
-#include "forms/shape.h"
+#include "form_base/shape.h"
 #include "resources/pictures.h"
 #include "support/gui_support.h"
 #include "support/website_catcher.h"
@@ -270,6 +270,26 @@ TEST_F(AboutWindow, PicturesSitUnscaledOrScaledDownAtTheTopLeft)
     for (int x = 124; x < 137; ++x)
         EXPECT_EQ(portrait.pixelColor(x, 84), background) << x;
     about.hide();
+}
+
+// The portrait, most of the window's making, is drawn only once the window is
+// made ready to be seen, so that building the window hidden at start-up does
+// not hold up the main window's first frame; shown or grabbed, it is there.
+TEST(AboutPortrait, IsDrawnWhenTheWindowIsFirstShownOrGrabbed)
+{
+    for (const bool shown : {true, false}) {
+        TfrmAbout about;
+        auto* portrait = control<QLabel>(&about, "Image2");
+        EXPECT_TRUE(portrait->pixmap().isNull()) << shown;
+        if (shown) {
+            about.show();
+            EXPECT_FALSE(portrait->pixmap().isNull());
+            about.hide();
+        } else {
+            about.grab();
+        }
+        EXPECT_EQ(portrait->pixmap().size(), QSize(124, 169)) << shown;
+    }
 }
 
 TEST(ProportionalSize, ScalesDownByOneFactorAndTruncates)

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
@@ -19,7 +21,7 @@
 #include "app/windows.h"
 #include "decoder/ctov_panel.h"
 #include "encoder/vtoc_panel.h"
-#include "forms/shape.h"
+#include "form_base/shape.h"
 #include "support/gui_support.h"
 #include "support/website_catcher.h"
 
@@ -320,6 +322,95 @@ TEST_F(Accessibility, AboutIsADialogWithNamedPicturesAndAKeyboardLink)
     link_iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(browser.opened, QList<QUrl>(3, testing::WebsiteCatcher::website()));
     about.hide();
+}
+
+// "---" tells a listener nothing: the item is read by what it does, shows
+// as designed, and a reader's press chooses it; arrowed to, it has the focus.
+// (What Qt then reports is heard over AT-SPI: tests/atspi/speech_test.py.)
+TEST_F(Accessibility, TheDashesItemIsReadByWhatItDoes)
+{
+    auto* help = control<QMenu>(&form, "Help1");
+    QAccessibleInterface* menu = iface(help);
+    QStringList names;
+    for (int i = 0; i < menu->childCount(); ++i)
+        names << menu->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(names, QStringList({"Visit My Website", "Show or hide band digits", "About Vellisk"}));
+
+    auto* dashes = control<QAction>(&form, "N1");
+    EXPECT_EQ(dashes->text(), "---");
+    QAccessibleInterface* item = menu->child(1);
+    EXPECT_EQ(item->object(), dashes);
+    EXPECT_EQ(item->role(), QAccessible::MenuItem);
+    EXPECT_FALSE(item->text(QAccessible::Description).isEmpty());
+    EXPECT_EQ(item->parent()->object(), help);
+    EXPECT_EQ(menu->indexOfChild(item), 1);
+
+    form.show();
+    help->popup(QPoint(0, 0));
+    help->setActiveAction(dashes);
+    EXPECT_TRUE(item->state().focused);
+    EXPECT_FALSE(item->state().invisible);
+    EXPECT_EQ(help->mapFromGlobal(item->rect().center()), help->actionGeometry(dashes).center());
+    help->hide();
+    EXPECT_TRUE(item->state().invisible);
+
+    auto* digit = control<QLabel>(decoder, "temp");
+    ASSERT_TRUE(digit->isHidden());
+    item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(digit->isHidden());
+}
+
+// A list's items are in the tree, under the list, which its drop-down list
+// of them is named after. (That the one arrowed to is reported is heard over
+// AT-SPI: tests/atspi/speech_test.py.)
+TEST_F(Accessibility, AListsItemsAreInTheTreeUnderIt)
+{
+    auto* list = control<QComboBox>(decoder, "cbox_bnd1");
+    QAccessibleInterface* combo = iface(list);
+    ASSERT_EQ(combo->childCount(), 2);
+    QAccessibleInterface* items = combo->child(0);
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->role(), QAccessible::List);
+    EXPECT_EQ(items->text(QAccessible::Name), "Band 1");
+    EXPECT_EQ(items->parent()->object(), list);
+    EXPECT_EQ(combo->indexOfChild(items), 0);
+    EXPECT_EQ(combo->child(1)->object(), list->lineEdit());
+    EXPECT_EQ(combo->indexOfChild(combo->child(1)), 1);
+    QStringList names;
+    for (int i = 0; i < items->childCount(); ++i)
+        names << items->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(names.size(), 10);
+    EXPECT_EQ(names.value(0), "0 - Black");
+    EXPECT_EQ(names.value(9), "9 - White");
+
+    // Opened before any reader asked: named as it first shows.
+    auto* other = control<QComboBox>(decoder, "cbox_multi");
+    form.show();
+    other->showPopup();
+    EXPECT_EQ(other->view()->accessibleName(), "Multiplier");
+    other->hidePopup();
+}
+
+// What shows with signs is read in words: "+/- 20 %" would be read "plus
+// slash twenty percent".
+TEST_F(Accessibility, SignsAreReadAsWords)
+{
+    auto* note = control<QLabel>(decoder, "lbl_toltemp");
+    EXPECT_EQ(note->text(), "Resistors with no tolerance band, have a default tolerance of +/- 20 %.");
+    EXPECT_EQ(name_of(note), "Resistors with no tolerance band, have a default tolerance of plus or minus 20 percent.");
+    auto* tolerance = control<QLabel>(decoder, "lbl_tol");
+    EXPECT_EQ(name_of(tolerance), "20 percent");
+    const std::pair<const char*, const char*> picks[] = {
+        {"5% - Gold", "plus or minus 5 percent"},
+        {"20% - No Band", "plus or minus 20 percent"},
+        {"1% - Brown", "plus or minus 1 percent"},
+    };
+    for (const auto& [item, spoken] : picks) {
+        testing::pick(control<QComboBox>(decoder, "cbox_tol"), QString::fromLatin1(item));
+        EXPECT_TRUE(tolerance->text().startsWith("+/- ")) << item;
+        EXPECT_EQ(name_of(tolerance), spoken) << item;
+    }
+    EXPECT_EQ(name_of(control<QLabel>(decoder, "Label5")), "Tolerance percent");
 }
 
 TEST_F(Accessibility, TheBlankMenuGapIsHidden)

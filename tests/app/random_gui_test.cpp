@@ -21,7 +21,7 @@
 #include "decoder/ctov_panel.h"
 #include "encoder/encoder_rules.h"
 #include "encoder/vtoc_panel.h"
-#include "forms/shape.h"
+#include "form_base/shape.h"
 #include "model/number_text.h"
 #include "support/gui_support.h"
 

@@ -12,12 +12,12 @@
 #include <map>
 
 #include "about/about_window.h"
-#include "accessibility/contrast.h"
 #include "app/main_form.h"
 #include "app/windows.h"
+#include "colour_scheme/contrast.h"
 #include "decoder/ctov_panel.h"
 #include "encoder/vtoc_panel.h"
-#include "forms/shape.h"
+#include "form_base/shape.h"
 #include "model/colour_table.h"
 #include "model/window_look.h"
 #include "support/gui_support.h"

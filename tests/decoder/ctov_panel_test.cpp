@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "decoder/ctov_panel.h"
-#include "forms/shape.h"
+#include "form_base/shape.h"
 #include "model/colour_table.h"
 #include "model/window_look.h"
 #include "support/gui_support.h"

@@ -9,7 +9,7 @@
 
 #include "app/main_form.h"
 #include "encoder/vtoc_panel.h"
-#include "forms/shape.h"
+#include "form_base/shape.h"
 #include "model/colour_table.h"
 #include "support/gui_support.h"
 

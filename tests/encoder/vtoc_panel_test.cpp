@@ -16,7 +16,7 @@
 
 #include "encoder/vtoc_layout.h"
 #include "encoder/vtoc_panel.h"
-#include "forms/shape.h"
+#include "form_base/shape.h"
 #include "model/colour_table.h"
 #include "model/window_look.h"
 #include "support/gui_support.h"

@@ -8,10 +8,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "form_base/fit_to_text.h"
+#include "form_base/shape.h"
+#include "form_base/text_sync.h"
 #include "forms/control_builder.h"
 #include "forms/fonts.h"
-#include "forms/shape.h"
-#include "forms/text_sync.h"
 #include "support/gui_support.h"
 
 namespace vellisk {
@@ -81,6 +82,49 @@ TEST(ControlBuilder, ALabelWithoutAWidthFitsItsTextWheneverItCanBeSeen)
     EXPECT_EQ(label->size(), label->sizeHint());
     EXPECT_LT(label->width(), long_width);
     EXPECT_EQ(label->pos(), QPoint(10, 60));
+}
+
+// Fitting a label to its text lays it out once rather than Qt's three times;
+// the size must still be Qt's own hint, in every font, sign, script and
+// direction the windows use, and where the quick way does not apply.
+TEST(FitToText, GivesExactlyQtsOwnHint)
+{
+    const FontChoice bold{"MS Sans Serif", 13, true};
+    const FontChoice large{"MS Sans Serif", 21};
+    const FontChoice underlined{"Courier", 19, true, true};
+    const struct {
+        const char* what;
+        QString text;
+        const FontChoice* font = nullptr;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        bool word_wrap = false;
+    } cases[] = {
+        {"plain", QStringLiteral("Band 1")},
+        {"percent", QStringLiteral("Tolerance %")},
+        {"digits", QStringLiteral("0.01")},
+        {"bold", QStringLiteral("Ohms"), &bold},
+        {"large", QStringLiteral("@"), &large},
+        {"underlined", QStringLiteral("Version: 1.8.1, Build 94"), &underlined},
+        {"empty", QString()},
+        {"tab", QStringLiteral("a\tb")},
+        {"right to left", QString::fromUtf8("\xD8\xA7\xD9\x84\xD9\x85\xD9\x82\xD8\xA7\xD9\x88\xD9\x85\xD8\xA9")},
+        {"mirrored widget", QStringLiteral("Multiplier"), nullptr, Qt::RightToLeft},
+        {"ampersand", QStringLiteral("Save && quit")},
+        {"two lines", QStringLiteral("one\ntwo")},
+        {"rich", QStringLiteral("<b>bold</b>")},
+        {"word wrap", QStringLiteral("Resistors with no tolerance band, have a default tolerance of +/- 20 %."), nullptr,
+         Qt::LeftToRight, true},
+    };
+    for (const auto& c : cases) {
+        QLabel label(c.text);
+        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label.setLayoutDirection(c.direction);
+        label.setWordWrap(c.word_wrap);
+        if (c.font)
+            label.setFont(make_font(*c.font));
+        fit_to_text(&label);
+        EXPECT_EQ(label.size(), label.sizeHint()) << c.what;
+    }
 }
 
 TEST(ControlBuilder, EachListCompletesTypingFromItsOwnItems)

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "desktop/message_box.h"
+#include "form_base/qt_text.h"
 #include "forms/control_builder.h"
-#include "forms/qt_text.h"
 #include "model/separators.h"
 
 // Shared by the GUI tests: catching the program's modal boxes instead of

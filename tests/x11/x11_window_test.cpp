@@ -44,6 +44,29 @@ std::vector<std::uint32_t> motif_hints(QWidget* window)
     return hints;
 }
 
+xcb_atom_t atom(const char* name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection(), xcb_intern_atom(connection(), 0, std::uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return found;
+}
+
+// What a window manager sends when its close button is pressed.
+void ask_to_close(QWidget* window)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window->winId());
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection(), 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_flush(connection());
+}
+
 // Offered, in the Motif sense: with the "all" bit the listed functions are the ones left out.
 bool offers(const std::vector<std::uint32_t>& hints, std::uint32_t function)
 {
@@ -91,13 +114,16 @@ TEST_F(X11Windows, WholeWindowsSitCentredOnceTheirFramesAreKnown)
     }
 }
 
-TEST_F(X11Windows, NeitherResizingNorMaximisingIsOffered)
+// Closing is offered by both: the About window has no title-bar button of its
+// own, and a manager that keeps to the hints (xfwm4) would leave it none.
+TEST_F(X11Windows, NeitherResizingNorMaximisingIsOfferedButClosingIs)
 {
     form.show();
     about.show();
     const std::uint32_t resize = 1u << 1;
     const std::uint32_t maximize = 1u << 4;
     const std::uint32_t minimize = 1u << 3;
+    const std::uint32_t close = 1u << 5;
     for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&about)}) {
         SCOPED_TRACE(window->objectName().toStdString());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -105,8 +131,14 @@ TEST_F(X11Windows, NeitherResizingNorMaximisingIsOffered)
         ASSERT_FALSE(hints.empty());
         EXPECT_FALSE(offers(hints, resize));
         EXPECT_FALSE(offers(hints, maximize));
+        EXPECT_TRUE(offers(hints, close));
     }
     EXPECT_TRUE(offers(motif_hints(&form), minimize)); // the main window keeps its minimise button
+    EXPECT_FALSE(offers(motif_hints(&about), minimize));
+
+    // The title bar's close button closes the About window as Close does: it hides.
+    ask_to_close(&about);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return about.isHidden(); }, 5000));
 }
 
 TEST_F(X11Windows, MaximiseAndFullScreenComeBackToTheFixedSize)

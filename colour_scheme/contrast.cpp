@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/contrast.h"
+#include "colour_scheme/contrast.h"
 
 #include "model/colour_table.h"
 #include "model/window_look.h"

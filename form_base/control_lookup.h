@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "forms/control_table.h"
-#include "forms/qt_text.h"
+#include "form_base/control_table.h"
+#include "form_base/qt_text.h"
 
 // Finding a table's control by its name; apart from the builder, so the layers
 // the builder stands on (accessibility) can look controls up too.

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/readable_text.h"
+#include "colour_scheme/readable_text.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QPalette>
 #include <QWidget>
 
-#include "accessibility/contrast.h"
-#include "forms/qt_text.h"
+#include "colour_scheme/contrast.h"
+#include "form_base/qt_text.h"
 
 namespace vellisk {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/shape.h"
+#include "form_base/shape.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "accessibility/contrast.h"
-#include "forms/qt_text.h"
+#include "colour_scheme/contrast.h"
+#include "form_base/qt_text.h"
 
 namespace vellisk {
 

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "forms/qt_text.h"
+#include "form_base/fit_to_text.h"
+#include "form_base/qt_text.h"
 
 // Writing a text a control already shows would still repaint it; the timers
 // write every tick, so an idle panel stays quiet only if they skip equal texts.
@@ -25,7 +26,7 @@ void set_text_if_changed(Control* control, std::string_view text)
     control->setText(wanted);
     if constexpr (std::is_base_of_v<QLabel, Control>)
         if (control->property(fits_text_property).toBool())
-            control->adjustSize();
+            fit_to_text(control);
 }
 
 template <class Control>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "accessibility/contrast.h"
+#include "colour_scheme/contrast.h"
 #include "model/window_look.h"
 
 namespace vellisk {
