@@ -51,7 +51,7 @@ std::vector<std::pair<std::size_t, const code::Divider*>> dividers_of(const Divi
 
 std::string divider_error_text(const code::Divider& d)
 {
-    return d.exact ? "exact" : percent_text(d.error_percent) + " %";
+    return d.exact ? "exact" : error_text(d.error_percent);
 }
 
 } // namespace

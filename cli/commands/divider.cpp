@@ -76,7 +76,7 @@ int run_divider(const Arguments& arguments, const Streams& streams)
     const auto wanted = wanted_ratio(arguments);
     if (const auto* refusal = std::get_if<Refusal>(&wanted))
         return refused(streams, *refusal);
-    const auto chosen = chosen_parts(arguments, "1k", "1M");
+    const auto chosen = chosen_parts(arguments, "1k", "1M", streams.in);
     if (const auto* refusal = std::get_if<Refusal>(&chosen))
         return refused(streams, *refusal);
     const ChosenParts& parts = std::get<ChosenParts>(chosen);
