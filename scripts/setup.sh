@@ -30,16 +30,17 @@ packages=(
 # needs with dpkg-shlibdeps, which reads them with file.
 packaging=(dpkg-dev file)
 # What only the tests use: the tools a desktop checks an installation with,
-# clang for the sanitizer tree, and the servers the tests start the program
+# clang for the sanitizer tree, the servers the tests start the program
 # under, Wayland (a Weston of their own, headless or on Xvfb, where xdotool
 # presses Weston's own shortcuts) and X11 (Xvfb with Openbox; xprop tells when
-# Openbox is up).
+# Openbox is up), and zsh with python3, which types Tab into bash and zsh on a
+# pseudo-terminal to try the completions.
 test_packages=()
 case "$mode" in
 test)
     test_packages=(clang libclang-rt-14-dev
                    "${packaging[@]}" desktop-file-utils appstream groff-base
-                   weston qt6-wayland xvfb openbox x11-utils xdotool)
+                   weston qt6-wayland xvfb openbox x11-utils xdotool zsh python3)
     ;;
 package)
     packages+=("${packaging[@]}")
