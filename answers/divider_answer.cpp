@@ -92,7 +92,8 @@ std::string divider_json(const code::PartsBin& bin, const DividerAnswer& answer)
                      .add("current_amps", json::number(f.current))
                      .text());
     }
-    return json::Object().add("ratio", json::number(answer.wanted)).add("best", list.text()).text();
+    const std::string wanted = answer.wanted_exactly ? json::exact(*answer.wanted_exactly) : json::number(answer.wanted);
+    return json::Object().add("ratio", wanted).add("best", list.text()).text();
 }
 
 } // namespace vellisk::answers

@@ -3,6 +3,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "cli/batch.h"
@@ -22,13 +25,16 @@ bool is_same_file(const std::string& path, std::FILE* input)
            && named.st_ino == opened.st_ino;
 }
 
-// What else reads standard input: the operand "-", or an option given "-".
+// What else reads standard input: the operand "-", or an option given "-"
+// to read its values one a line. The options of the parts never do: "-"
+// there is only a bad value.
 std::optional<std::string> other_reader(const Arguments& arguments)
 {
     if (reads_lines(arguments.operands))
         return "-";
+    constexpr std::string_view parts_options[] = {"stock", "exclude", "series", "min", "max", "tolerance", "parts"};
     for (const std::string& name : arguments.given_as("-"))
-        if (name != "stock")
+        if (std::find(std::begin(parts_options), std::end(parts_options), name) == std::end(parts_options))
             return "--" + name + " -";
     return std::nullopt;
 }

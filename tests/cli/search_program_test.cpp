@@ -135,6 +135,8 @@ TEST(SearchProgram, FiguresAtTheExtremesStayReadable)
     };
     for (const auto& [arguments, expected] : json)
         EXPECT_EQ(run(arguments).out, expected) << arguments[1];
+    const Result given = run({"divider", "--ratio", "0.1234567890123456789", "--json"});
+    EXPECT_TRUE(given.out.starts_with("{\"ratio\": 0.1234567890123456789, ")) << given.out;
     const Result volts = run({"divider", "--in", "5", "--out", "3.3", "--json"});
     EXPECT_NE(volts.out.find("\"ratio\": 0.66, \"error_percent\": 0, \"min_ratio\": 0.63719512195122, "
                              "\"max_ratio\": 0.682086614173228, \"vout\": 3.3, "),
