@@ -26,8 +26,9 @@ struct DividerAnswer {
 // "2 parts: R1 10 kΩ, R2 4.7 kΩ: ratio 0.319728 (-0.08 %), 0.30856 … 0.33124 at ±5 %",
 // then "; Vout 1.59864 V (1.5428 V … 1.6562 V); 340.136 µA" where a voltage is known.
 Lines divider_lines(const code::PartsBin& bin, const DividerAnswer& answer);
-// {"ratio": ... (every digit when given exactly), "best": [{"parts", "r1", "r2", "ratio", "error_percent", "min_ratio", "max_ratio",
-// "vout", "vout_min", "vout_max", "current_amps"}, ...]}, the voltages and current null where none is known.
+// {"ratio": ..., "best": [{"parts", "r1", "r2", "ratio", "error_percent", "min_ratio", "max_ratio",
+// "vout", "vout_min", "vout_max", "current_amps"}, ...]}, the voltages and current null where none is known;
+// the wanted ratio with every digit when it was given exactly.
 std::string divider_json(const code::PartsBin& bin, const DividerAnswer& answer);
 
 } // namespace vellisk::answers
