@@ -97,17 +97,22 @@ std::optional<std::vector<std::string>> cells_of(std::string_view line, char sep
     return cells;
 }
 
+// A header cell's name, in any case, without a unit or note after it and
+// without a closing dot or colon: "Resistance (Ω)" and "Qty." name
+// "resistance" and "qty".
 bool names_one_of(std::string_view cell, std::initializer_list<std::string_view> names)
 {
-    const std::string name = ascii_lower(trimmed(cell));
-    return std::find(names.begin(), names.end(), name) != names.end();
+    std::string_view name = trimmed(cell.substr(0, cell.find_first_of("([")));
+    while (!name.empty() && (name.back() == '.' || name.back() == ':'))
+        name = trimmed(name.substr(0, name.size() - 1));
+    return std::find(names.begin(), names.end(), ascii_lower(name)) != names.end();
 }
 
 bool names_value(std::string_view cell) { return names_one_of(cell, {"value", "values", "resistance", "ohms", "resistor"}); }
 
 bool names_count(std::string_view cell)
 {
-    return names_one_of(cell, {"qty", "qty.", "quantity", "count", "stock", "in stock", "pcs", "amount"});
+    return names_one_of(cell, {"qty", "quantity", "count", "stock", "in stock", "pcs", "amount"});
 }
 
 // Where a CSV list keeps its values and counts, from its header.

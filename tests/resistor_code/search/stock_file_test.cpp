@@ -58,6 +58,7 @@ TEST(StockFile, ReadsCsvByItsHeader)
         {"Designator,Footprint,Value,Quantity\nR1 R2,0805,10k,2\nR3,0603,\"4.7 kΩ\",1\n", "4700 x1, 10000 x2"},
         {"\"Qty\",\"Value\"\n\"2\",\"1k\"\n", "1000 x2"},   // quoted cells, columns in either order
         {"value;in stock\n10k;x2\n", "10000 x2"},     // a semicolon, as spreadsheets in comma-decimal locales write
+        {"Resistance (Ω);Qty.\n10k;2\n", "10000 x2"},  // a unit or a dot after a column's name
         {"VALUE\tQTY\n10k\t2\n", "10000 x2"},
         {"Value\n10k\n1k\n", "1000, 10000"},         // one column
         {"# my drawer\n\nValue,Qty\n,\n# empty\n10k,1\n10k\n", "10000"}, // blank rows and comments; a short row
