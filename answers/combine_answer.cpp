@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answers/combine_answer.h"
 
-#include <cmath>
-
 #include "answers/json.h"
 #include "answers/network_json.h"
 #include "answers/number_text.h"
@@ -13,7 +11,7 @@ namespace {
 
 std::string network_error_text(const code::BestNetwork& best)
 {
-    return best.exact ? "exact" : percent_text(best.error_percent) + " %";
+    return best.exact ? "exact" : error_text(best.error_percent);
 }
 
 } // namespace
@@ -54,7 +52,8 @@ std::string combine_json(const code::PartsBin& bin, const CombineAnswer& answer)
         list.add(json::Object()
                      .add("parts", json::integer(static_cast<long long>(n)))
                      .add("network", network_json(best->network, bin))
-                     .add("ohms", json::number(best->ohms))
+                     // An exact network is the target to its last digit, past what a double holds.
+                     .add("ohms", best->exact ? json::exact(answer.target) : json::number(best->ohms))
                      .add("error_percent", json::number(best->error_percent))
                      .add("min_ohms", json::number(best->ohms * (1 - t)))
                      .add("max_ohms", json::number(best->ohms * (1 + t)))
@@ -69,15 +68,22 @@ std::optional<std::string> out_of_reach_note(const code::PartsBin& bin, const Co
 {
     const auto [low, high] = reachable_ohms(bin, answer.max_parts);
     const double ohms = to_double(answer.target);
+    if (!(ohms < low || ohms > high))
+        return std::nullopt;
+    // Every answer lies on the same side of the target, so the nearest is the
+    // largest below it or the smallest above it: compared by resistance, not
+    // by error, which rounds to -100 % for all of them when the target is huge.
     const code::BestNetwork* nearest = nullptr;
     for (const auto& best : answer.best)
-        if (best && (!nearest || std::fabs(best->error_percent) < std::fabs(nearest->error_percent)))
+        if (best && (!nearest || (ohms > high ? best->ohms > nearest->ohms : best->ohms < nearest->ohms)))
             nearest = &*best;
-    if (!nearest || nearest->exact || !(ohms < low || ohms > high))
+    if (!nearest || nearest->exact)
         return std::nullopt;
-    return ohms_text(answer.target) + " is out of reach: " + std::to_string(answer.max_parts) + " parts make "
+    const std::string error = percent_text(nearest->error_percent);
+    return ohms_text(answer.target) + " is out of reach: " + parts_text(std::size_t(answer.max_parts))
+           + (answer.max_parts == 1 ? " makes " : " make ")
            + code::rounded_ohms_text(low) + " to " + code::rounded_ohms_text(high) + "; the nearest, "
-           + code::rounded_ohms_text(nearest->ohms) + ", is off by " + percent_text(nearest->error_percent) + " %";
+           + code::rounded_ohms_text(nearest->ohms) + ", is " + (error == "far off" ? error : "off by " + error + " %");
 }
 
 } // namespace vellisk::answers

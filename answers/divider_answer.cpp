@@ -51,7 +51,7 @@ std::vector<std::pair<std::size_t, const code::Divider*>> dividers_of(const Divi
 
 std::string divider_error_text(const code::Divider& d)
 {
-    return d.exact ? "exact" : percent_text(d.error_percent) + " %";
+    return d.exact ? "exact" : error_text(d.error_percent);
 }
 
 } // namespace
@@ -92,7 +92,8 @@ std::string divider_json(const code::PartsBin& bin, const DividerAnswer& answer)
                      .add("current_amps", json::number(f.current))
                      .text());
     }
-    return json::Object().add("ratio", json::number(answer.wanted)).add("best", list.text()).text();
+    const std::string wanted = answer.wanted_exactly ? json::exact(*answer.wanted_exactly) : json::number(answer.wanted);
+    return json::Object().add("ratio", wanted).add("best", list.text()).text();
 }
 
 } // namespace vellisk::answers

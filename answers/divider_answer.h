@@ -19,6 +19,7 @@ struct DividerAnswer {
     double tolerance;                // a fraction
     code::Decimal tolerance_percent;
     code::Dividers best;
+    std::optional<code::Decimal> wanted_exactly = std::nullopt; // the ratio as given, when it was (--ratio)
 };
 
 // One line for the two-part divider and one for the three-part one:
@@ -26,7 +27,8 @@ struct DividerAnswer {
 // then "; Vout 1.59864 V (1.5428 V … 1.6562 V); 340.136 µA" where a voltage is known.
 Lines divider_lines(const code::PartsBin& bin, const DividerAnswer& answer);
 // {"ratio": ..., "best": [{"parts", "r1", "r2", "ratio", "error_percent", "min_ratio", "max_ratio",
-// "vout", "vout_min", "vout_max", "current_amps"}, ...]}, the voltages and current null where none is known.
+// "vout", "vout_min", "vout_max", "current_amps"}, ...]}, the voltages and current null where none is known;
+// the wanted ratio with every digit when it was given exactly.
 std::string divider_json(const code::PartsBin& bin, const DividerAnswer& answer);
 
 } // namespace vellisk::answers

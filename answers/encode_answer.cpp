@@ -25,12 +25,25 @@ std::string bands_json(const std::optional<code::Bands>& bands)
     return colours.text();
 }
 
+namespace {
+
+// A code one band short of its count (3 colours of 4, 4 of 5) lacks its
+// tolerance band: said in words, so that no one copies it as a whole code
+// that decode would read otherwise. A jumper's one black band needs none.
+std::string code_text(const std::optional<code::Bands>& bands, std::size_t count)
+{
+    const std::string text = bands_text(bands);
+    return bands && bands->size() + 1 == count ? text + " + tolerance band" : text;
+}
+
+} // namespace
+
 std::string encoded_text(const code::Encoded& answer)
 {
     std::string smd;
     for (const auto& marking : answer.smd)
         smd.append(smd.empty() ? "" : ", ").append(marking);
-    return "4 bands: " + bands_text(answer.bands4) + "; 5 bands: " + bands_text(answer.bands5)
+    return "4 bands: " + code_text(answer.bands4, 4) + "; 5 bands: " + code_text(answer.bands5, 5)
            + "; SMD: " + (smd.empty() ? "none" : smd);
 }
 

@@ -11,7 +11,9 @@
 namespace vellisk::answers {
 
 // "4 bands: yellow violet red gold; 5 bands: yellow violet black brown gold;
-// SMD: 472, 4701" ("none" where nothing fits).
+// SMD: 472, 4701" ("none" where nothing fits); with no tolerance asked for,
+// "4 bands: yellow violet red + tolerance band; 5 bands: yellow violet black
+// brown + tolerance band; ...".
 std::string encoded_text(const code::Encoded& answer);
 // {"ohms", "bands4", "bands5", "smd": [...]}, a code null where nothing fits.
 std::string encoded_json(const code::Encoded& answer);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answers/json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "resistor_code/numbers/utf8.h"
 
@@ -56,9 +58,25 @@ std::string number(double value)
 {
     if (!std::isfinite(value))
         return null();
+    if (value == 0)
+        return "0";
     // to_chars, not printf: the locale's decimal comma must not reach the text.
+    // Fifteen significant digits, the most every decimal keeps through a
+    // double: the digits past them are the arithmetic's rounding, not the
+    // answer's (3630, not 3630.0000000000005).
     char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+    const char* const end = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific,
+                                          significant_digits - 1).ptr;
+    // "d.dddddddddddddde-05": the digits as one whole number, then the power of ten.
+    const char* const e = std::find(static_cast<const char*>(text), end, 'e');
+    std::uint64_t digits = 0;
+    for (const char* c = text; c != e; ++c)
+        if (*c != '.')
+            digits = digits * 10 + std::uint64_t(*c - '0');
+    int power = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, power);
+    const std::string plain = code::plain_text(code::make_decimal(digits, power - (significant_digits - 1)));
+    return value < 0 ? "-" + plain : plain;
 }
 
 std::string number(std::optional<double> value) { return value ? number(*value) : null(); }

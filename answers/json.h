@@ -21,7 +21,14 @@ namespace vellisk::answers::json {
 // become U+FFFD.
 std::string string(std::string_view text);
 
-// The shortest text that reads back as the same double; null when it is not finite.
+// The most significant digits every decimal keeps through a double.
+inline constexpr int significant_digits = 15;
+
+// A figure worked out in double precision: at most significant_digits, which
+// is every digit of an exact value that has no more (3.3, 3630, not
+// 3.3000000000000003), written as exact() writes (0.000695652173913043,
+// 10000000: no exponent), so one kind of quantity has one style wherever it
+// comes from; null when it is not finite.
 std::string number(double value);
 // null for none.
 std::string number(std::optional<double> value);

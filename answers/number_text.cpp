@@ -9,6 +9,8 @@ namespace vellisk::answers {
 
 std::string signed_percent(double percent, int decimals)
 {
+    if (!std::isfinite(percent) || std::fabs(percent) > far_off_percent)
+        return "far off";
     const double scale = std::pow(10.0, decimals);
     const double rounded = std::round(percent * scale) / scale;
     char text[64] = "+";
@@ -20,10 +22,30 @@ std::string signed_percent(double percent, int decimals)
 
 std::string percent_text(double percent)
 {
-    int decimals = 2;
-    if (percent != 0 && std::fabs(percent) < 0.01)
-        decimals = std::min(1 - int(std::floor(std::log10(std::fabs(percent)))), 20);
-    return signed_percent(percent, decimals);
+    if (!std::isfinite(percent) || std::fabs(percent) > far_off_percent)
+        return "far off";
+    const double size = std::fabs(percent);
+    if (percent == 0 || size >= 0.01)
+        return signed_percent(percent, 2);
+    // Two significant digits: as decimals while that stays short, then with an exponent.
+    const int power = int(std::floor(std::log10(size)));
+    if (power >= -6)
+        return signed_percent(percent, 1 - power);
+    char text[32] = "+";
+    char* const start = percent < 0 ? text : text + 1;
+    *std::to_chars(start, text + sizeof text - 1, percent, std::chars_format::scientific, 1).ptr = '\0';
+    // "1.2e-09" as "1.2e-9".
+    std::string written = text;
+    const std::size_t zero = written.find("e-0");
+    if (zero != std::string::npos)
+        written.erase(zero + 2, 1);
+    return written;
+}
+
+std::string error_text(double percent)
+{
+    const std::string text = percent_text(percent);
+    return text == "far off" ? text : text + " %";
 }
 
 std::string six_digits(double value)
@@ -31,7 +53,8 @@ std::string six_digits(double value)
     if (value == 0 || !std::isfinite(value))
         return "0";
     const int decimals = std::clamp(5 - int(std::floor(std::log10(std::fabs(value)))), 0, 30);
-    char text[64];
+    // Room for the largest double written out in full.
+    char text[400];
     std::string written(text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr);
     if (written.find('.') != std::string::npos) {
         written.erase(written.find_last_not_of('0') + 1);

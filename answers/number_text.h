@@ -9,13 +9,20 @@
 // printf: the locale's decimal comma must not reach an answer.
 namespace vellisk::answers {
 
+// Past this many percent either way an error says only that it is far off:
+// the figure would be a long row of digits that tells no more.
+inline constexpr double far_off_percent = 1000;
+
 // With its sign and `decimals` decimals; anything that rounds to zero is
-// "+0.00": "+4.44", "-0.08".
+// "+0.00": "+4.44", "-0.08". "far off" past ±far_off_percent.
 std::string signed_percent(double percent, int decimals);
 
 // Two decimals, more for a small one so that it does not read as 0: "+4.44",
-// "-0.08", "+0.00012".
+// "-0.08", "+0.00012", "+1.2e-9"; "far off" past ±far_off_percent.
 std::string percent_text(double percent);
+
+// An answer's error as its lines say it: "+4.44 %", or "far off".
+std::string error_text(double percent);
 
 // Six significant digits, no exponent: "0.319728", "1.59864".
 std::string six_digits(double value);

@@ -2,6 +2,7 @@
 #include "cli/argument_reader.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vellisk::cli {
 
@@ -30,6 +31,16 @@ std::string unknown_message(const std::vector<std::string>& unknown)
     return message + ".";
 }
 
+// "--tolerance is given twice: it takes one value". A flag may be repeated
+// harmlessly; a second value for a single-valued option would otherwise
+// override the first in silence.
+std::optional<UsageError> given_again(const Arguments& arguments, const OptionRow& option)
+{
+    if (option.repeatable || option.value_name.empty() || !arguments.has(option.name))
+        return std::nullopt;
+    return UsageError{"--" + std::string(option.name) + " is given twice: it takes one value"};
+}
+
 } // namespace
 
 std::optional<std::string> Arguments::value(std::string_view name) const
@@ -45,6 +56,15 @@ const std::vector<std::string>& Arguments::values(std::string_view name) const
     static const std::vector<std::string> none;
     const auto found = options_.find(name);
     return found == options_.end() ? none : found->second;
+}
+
+std::vector<std::string> Arguments::given_as(std::string_view value) const
+{
+    std::vector<std::string> names;
+    for (const auto& [name, values] : options_)
+        if (std::find(values.begin(), values.end(), value) != values.end())
+            names.push_back(name);
+    return names;
 }
 
 bool reads_as_negative_number(std::string_view word)
@@ -78,6 +98,8 @@ std::variant<Arguments, UsageError> read_arguments(std::span<const OptionRow> op
                 unknown.emplace_back(name);
                 continue;
             }
+            if (auto again = given_again(arguments, *option))
+                return std::move(*again);
             if (option->value_name.empty()) {
                 if (equals != std::string_view::npos)
                     return UsageError{"Unexpected value after '--" + std::string(name) + "'."};
@@ -99,6 +121,8 @@ std::variant<Arguments, UsageError> read_arguments(std::span<const OptionRow> op
                 unknown.emplace_back(1, word[at]);
                 continue;
             }
+            if (auto again = given_again(arguments, *option))
+                return std::move(*again);
             if (option->value_name.empty()) {
                 arguments.add(option->name, "");
                 continue;

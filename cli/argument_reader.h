@@ -19,7 +19,7 @@ struct OptionRow {
     std::string_view name;        // "series" for --series
     std::string_view value_name;  // "SERIES" when it takes a value; empty for a flag
     std::string_view help;
-    bool repeatable = false;      // every use is kept; otherwise the last one counts
+    bool repeatable = false;      // every use is kept; otherwise a second value is a usage error
     char short_name = 0;          // 'h' for -h; 0 for none
 };
 
@@ -30,10 +30,13 @@ public:
     std::vector<std::string> operands;
 
     bool has(std::string_view name) const { return options_.find(name) != options_.end(); }
-    // The last value given, for an option that counts once.
+    // The value given, for an option that counts once (the last, for one added after reading).
     std::optional<std::string> value(std::string_view name) const;
     // Every value given, for a repeatable option; empty when it was not given.
     const std::vector<std::string>& values(std::string_view name) const;
+
+    // The options given `value` at least once, in name order: which of them take "-" for standard input.
+    std::vector<std::string> given_as(std::string_view value) const;
 
     void add(std::string_view name, std::string value) { options_[std::string(name)].push_back(std::move(value)); }
 
@@ -44,7 +47,8 @@ private:
 // Options may stand before, between or after the operands, as "--name value",
 // "--name=value", "-x value", "-xVALUE" or several flags as one word ("-hj");
 // "--" ends the options. A word that reads as a negative number ("-47", "-.5")
-// or a lone "-" is an operand, never an option.
+// or a lone "-" is an operand, never an option. An option that takes one
+// value, given twice, is a usage error that names it.
 std::variant<Arguments, UsageError> read_arguments(std::span<const OptionRow> options,
                                                    std::span<const std::string> words);
 

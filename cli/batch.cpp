@@ -43,7 +43,7 @@ std::string error_json(std::string_view input, std::string_view message)
 int run_batch(const Streams& streams, bool json, const LineHandler& answer)
 {
     int exit_code = exit_ok;
-    LineReader reader(fileno(streams.in), max_line_length, [&] { std::fflush(streams.out); });
+    LineReader reader(fileno(streams.in), max_line_length, [&] { flush_answers(streams); });
     LineReader::Line line;
     for (long number = 1; !write_failed(streams) && reader.next(line); ++number) {
         if (!line.cut && blank(line.text)) {

@@ -15,11 +15,7 @@ namespace vellisk::cli {
 namespace {
 
 // Help and version texts, line ends and all, on the answers' stream.
-void print(const Streams& streams, const std::string& text)
-{
-    const std::string written = in_charset(text, streams.charset);
-    std::fwrite(written.data(), 1, written.size(), streams.out);
-}
+void print(const Streams& streams, const std::string& text) { write_text(streams, text); }
 
 int usage_error(const Streams& streams, std::string message) { return refused(streams, UsageError{std::move(message)}); }
 

@@ -3,6 +3,7 @@
 
 #include <langinfo.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstring>
@@ -80,19 +81,51 @@ std::string in_charset(std::string_view utf8, Charset charset)
     return ascii;
 }
 
+namespace {
+
+// Keeps the reason of the first failed write, for finish_output to give.
+void note_failure(const Streams& streams)
+{
+    if (streams.write_error == 0 && std::ferror(streams.out))
+        streams.write_error = errno != 0 ? errno : EIO;
+}
+
+} // namespace
+
+void write_text(const Streams& streams, std::string_view utf8)
+{
+    const std::string written = in_charset(utf8, streams.charset);
+    errno = 0;
+    std::fwrite(written.data(), 1, written.size(), streams.out);
+    note_failure(streams);
+}
+
 void write_line(const Streams& streams, std::string_view text)
 {
-    const std::string written = in_charset(text, streams.charset);
-    std::fwrite(written.data(), 1, written.size(), streams.out);
-    std::fputc('\n', streams.out);
+    std::string line;
+    line.reserve(text.size() + 1);
+    line.append(text).push_back('\n');
+    write_text(streams, line);
+}
+
+void flush_answers(const Streams& streams)
+{
+    errno = 0;
+    std::fflush(streams.out);
+    note_failure(streams);
 }
 
 void report(const Streams& streams, std::string_view message)
 {
     // Whatever came before reaches the terminal first, so a message sits
     // next to the answers around it.
-    std::fflush(streams.out);
-    const std::string written = "vellisk: " + in_charset(message, streams.charset) + "\n";
+    flush_answers(streams);
+    std::string written;
+    for (std::size_t at = 0; at <= message.size();) {
+        const std::size_t end = std::min(message.find('\n', at), message.size());
+        written += "vellisk: " + in_charset(message.substr(at, end - at), streams.charset) + "\n";
+        at = end + 1;
+    }
     std::fwrite(written.data(), 1, written.size(), streams.err);
 }
 
@@ -100,10 +133,10 @@ bool write_failed(const Streams& streams) { return std::ferror(streams.out) != 0
 
 int finish_output(const Streams& streams, int code)
 {
-    errno = 0;
-    if (std::fflush(streams.out) == 0 && !std::ferror(streams.out))
+    flush_answers(streams);
+    if (!std::ferror(streams.out))
         return code;
-    const int error = errno;
+    const int error = streams.write_error;
     std::fprintf(streams.err, "vellisk: write error%s%s\n", error ? ": " : "", error ? std::strerror(error) : "");
     return exit_bad_value;
 }

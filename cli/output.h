@@ -17,6 +17,9 @@ struct Streams {
     std::FILE* out;
     std::FILE* err;
     Charset charset = Charset::utf8;
+    // The errno of the first write to `out` that failed: a later flush of
+    // the emptied buffer succeeds and says nothing, so the reason is kept here.
+    mutable int write_error = 0;
 };
 
 // The character set of the locale the environment names (LC_ALL, LC_CTYPE,
@@ -29,7 +32,12 @@ std::string in_charset(std::string_view utf8, Charset charset);
 
 // `text` and a line end on the answers' stream.
 void write_line(const Streams& streams, std::string_view text);
-// "vellisk: <message>" on the error stream, after the answers before it.
+// `utf8` as it is, line ends and all, on the answers' stream.
+void write_text(const Streams& streams, std::string_view utf8);
+// Hands the answers written so far on, as before a wait for input.
+void flush_answers(const Streams& streams);
+// "vellisk: <message>" on the error stream, after the answers before it; a
+// message of several lines gets "vellisk: " on each.
 void report(const Streams& streams, std::string_view message);
 
 // True once a write to the answers' stream has failed.

@@ -1,6 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/parts_options.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <utility>
+
+#include "cli/batch.h"
 #include "cli/option_values.h"
 #include "resistor_code/search/stock_file.h"
 #include "resistor_code/numbers/value_text.h"
@@ -9,17 +17,72 @@ namespace vellisk::cli {
 
 namespace {
 
+// True when the file at `path` is the one `input` reads, as /dev/stdin is.
+bool is_same_file(const std::string& path, std::FILE* input)
+{
+    struct stat named {}, opened {};
+    return ::stat(path.c_str(), &named) == 0 && ::fstat(fileno(input), &opened) == 0 && named.st_dev == opened.st_dev
+           && named.st_ino == opened.st_ino;
+}
+
+// What else reads standard input: the operand "-", or an option given "-"
+// to read its values one a line. The options of the parts never do: "-"
+// there is only a bad value.
+std::optional<std::string> other_reader(const Arguments& arguments)
+{
+    if (reads_lines(arguments.operands))
+        return "-";
+    constexpr std::string_view parts_options[] = {"stock", "exclude", "series", "min", "max", "tolerance", "parts"};
+    for (const std::string& name : arguments.given_as("-"))
+        if (std::find(std::begin(parts_options), std::end(parts_options), name) == std::end(parts_options))
+            return "--" + name + " -";
+    return std::nullopt;
+}
+
+// Every --stock list's parts together; "-" reads standard input.
+std::variant<code::PartsBin, Refusal> stock_parts(const Arguments& arguments, std::FILE* input)
+{
+    std::vector<code::Part> parts;
+    const std::vector<std::string>& files = arguments.values("stock");
+    bool input_read = false;
+    for (const std::string& file : files) {
+        const bool from_input = file == "-" || is_same_file(file, input);
+        const std::string shown = file == "-" ? "-" : code::quoted(file);
+        if (from_input) {
+            if (const auto other = other_reader(arguments))
+                return UsageError{"--stock " + shown + " and " + *other
+                                  + " would both read standard input: give one of them as a file or as arguments"};
+            if (std::exchange(input_read, true))
+                return UsageError{"--stock reads standard input once: give the other lists as files"};
+        }
+        auto read = file == "-" ? code::read_stock(input) : code::read_stock_file(file);
+        if (auto* bad = std::get_if<code::BadValue>(&read))
+            return code::BadValue{file == "-" ? "the stock list on standard input: " + bad->message : bad->message};
+        auto& listed = std::get<std::vector<code::Part>>(read);
+        parts.insert(parts.end(), listed.begin(), listed.end());
+    }
+    auto bin = code::stock_bin(std::move(parts));
+    if (auto* bad = std::get_if<code::BadValue>(&bin)) {
+        if (files.size() == 1)
+            return code::BadValue{(files[0] == "-" ? std::string("the stock list on standard input")
+                                                   : "the stock file " + code::quoted(files[0]))
+                                  + ": " + bad->message};
+        return std::move(*bad);
+    }
+    return std::move(std::get<code::PartsBin>(bin));
+}
+
 // The parts with their own tolerance, before any is left out.
 std::variant<ChosenParts, Refusal> named_parts(const Arguments& arguments, const char* default_min,
-                                               const char* default_max)
+                                               const char* default_max, std::FILE* input)
 {
     ChosenParts chosen;
-    if (const auto stock = arguments.value("stock")) {
+    if (arguments.has("stock")) {
         if (arguments.has("series") || arguments.has("min") || arguments.has("max"))
             return UsageError{"--stock names the parts: --series, --min and --max cannot go with it"};
-        auto read = code::read_stock_file(*stock);
-        if (auto* bad = std::get_if<code::BadValue>(&read))
-            return std::move(*bad);
+        auto read = stock_parts(arguments, input);
+        if (auto* refusal = std::get_if<Refusal>(&read))
+            return std::move(*refusal);
         chosen.bin = std::move(std::get<code::PartsBin>(read));
         chosen.tolerance_percent = {5, 0};
         return chosen;
@@ -44,9 +107,9 @@ std::variant<ChosenParts, Refusal> named_parts(const Arguments& arguments, const
 } // namespace
 
 std::variant<ChosenParts, Refusal> chosen_parts(const Arguments& arguments, const char* default_min,
-                                                const char* default_max)
+                                                const char* default_max, std::FILE* input)
 {
-    auto named = named_parts(arguments, default_min, default_max);
+    auto named = named_parts(arguments, default_min, default_max, input);
     if (std::holds_alternative<Refusal>(named))
         return named;
     ChosenParts& chosen = std::get<ChosenParts>(named);

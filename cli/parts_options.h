@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdio>
 #include <variant>
 
 #include "cli/argument_reader.h"
@@ -18,8 +19,11 @@ namespace vellisk::cli {
 inline constexpr OptionRow parts_series_option{"series", "SERIES",
                                                "Parts from E3, E6, E12, E24 (default), E48, E96 or E192."};
 inline constexpr OptionRow exclude_option{"exclude", "VALUE", "Leaves a value out.", true};
-inline constexpr OptionRow stock_option{"stock", "FILE",
-                                        "Parts from a list, one value a line, a count if limited (10k x2)."};
+inline constexpr OptionRow stock_option{
+    "stock", "FILE",
+    "Parts from a list, one value a line with a count if limited (10k 2, 10k x2), or CSV with a Value "
+    "column; - for standard input. Each list adds its parts.",
+    true};
 inline constexpr OptionRow parts_tolerance_option{
     "tolerance", "P%", "Each part's tolerance for the range (default the series', 5% for a stock)."};
 
@@ -30,10 +34,11 @@ struct ChosenParts {
 };
 
 // The parts --series, --min and --max name (E24 from `default_min` to
-// `default_max` when not given), or --stock; less each --exclude; at
-// --tolerance or the parts' own. --stock with any of the first three is a
-// usage error.
+// `default_max` when not given), or every --stock list together ("-" reads
+// `input`); less each --exclude; at --tolerance or the parts' own. --stock
+// with any of the first three is a usage error, and so is a stock list on
+// standard input when something else reads it too.
 std::variant<ChosenParts, Refusal> chosen_parts(const Arguments& arguments, const char* default_min,
-                                                const char* default_max);
+                                                const char* default_max, std::FILE* input);
 
 } // namespace vellisk::cli

@@ -30,18 +30,20 @@ packages=(
 # needs with dpkg-shlibdeps, which reads them with file.
 packaging=(dpkg-dev file)
 # What only the tests use: the tools a desktop checks an installation with,
-# clang for the sanitizer tree, and the servers the tests start the program
+# clang for the sanitizer tree, the servers the tests start the program
 # under, Wayland (a Weston of their own, headless or on Xvfb, where xdotool
-# presses Weston's own shortcuts, and a headless sway, a tiling one) and X11 (Xvfb with Openbox; xprop tells when
-# Openbox is up), and what a screen reader reads the program through (the
-# AT-SPI bus on a session bus of its own, read from Python).
+# presses Weston's own shortcuts, and a headless sway, a tiling one) and X11
+# (Xvfb with Openbox; xprop tells when Openbox is up), what a screen reader
+# reads the program through (the AT-SPI bus on a session bus of its own, read
+# from Python), and zsh with python3, which types Tab into bash and zsh on a
+# pseudo-terminal to try the completions.
 test_packages=()
 case "$mode" in
 test)
     test_packages=(clang libclang-rt-14-dev
                    "${packaging[@]}" desktop-file-utils appstream groff-base
                    weston sway qt6-wayland xvfb openbox x11-utils xdotool
-                   dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
+                   dbus at-spi2-core python3-gi gir1.2-atspi-2.0 zsh python3)
     ;;
 package)
     packages+=("${packaging[@]}")

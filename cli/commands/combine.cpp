@@ -53,7 +53,7 @@ code::Outcome<LineAnswer> combined(const ChosenParts& parts, int max_parts, bool
 
 int run_combine(const Arguments& arguments, const Streams& streams)
 {
-    const auto chosen = chosen_parts(arguments, "1", "10M");
+    const auto chosen = chosen_parts(arguments, "1", "10M", streams.in);
     if (const auto* refusal = std::get_if<Refusal>(&chosen))
         return refused(streams, *refusal);
     const auto wanted = parts_wanted(arguments.value("parts"));

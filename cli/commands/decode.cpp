@@ -32,7 +32,13 @@ int run_decode(const Arguments& arguments, const Streams& streams)
     const bool json = arguments.has("json");
     if (reads_lines(arguments.operands))
         return run_batch(streams, json, [&](std::string_view line) { return decoded(words_of(line), json); });
-    return answer_once(streams, decoded({arguments.operands.begin(), arguments.operands.end()}, json));
+    // The words of every operand, so that " 472" or "yellow violet red gold" in
+    // one argument reads as the same line of a batch does.
+    std::vector<std::string_view> words;
+    for (const std::string& operand : arguments.operands)
+        for (const std::string_view word : words_of(operand))
+            words.push_back(word);
+    return answer_once(streams, decoded(words, json));
 }
 
 } // namespace

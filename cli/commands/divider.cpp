@@ -35,6 +35,7 @@ constexpr OptionRow divider_options[] = {
 struct WantedRatio {
     code::Fraction ratio;
     std::optional<double> input, reference;
+    std::optional<code::Decimal> given = std::nullopt; // --ratio, as typed
 };
 
 std::variant<WantedRatio, Refusal> wanted_ratio(const Arguments& arguments)
@@ -51,7 +52,7 @@ std::variant<WantedRatio, Refusal> wanted_ratio(const Arguments& arguments)
             || compare(*wanted, code::Decimal{1, 0}) >= 0)
             return code::BadValue{"--ratio: " + code::quoted(*ratio)
                                   + " is not a ratio: expected a number above 0 and below 1, such as 0.25"};
-        return WantedRatio{code::quotient(*wanted, code::Decimal{1, 0}), std::nullopt, std::nullopt};
+        return WantedRatio{code::quotient(*wanted, code::Decimal{1, 0}), std::nullopt, std::nullopt, *wanted};
     }
     const bool from_input = bool(input);
     const std::string& given = from_input ? *input : *reference;
@@ -76,13 +77,13 @@ int run_divider(const Arguments& arguments, const Streams& streams)
     const auto wanted = wanted_ratio(arguments);
     if (const auto* refusal = std::get_if<Refusal>(&wanted))
         return refused(streams, *refusal);
-    const auto chosen = chosen_parts(arguments, "1k", "1M");
+    const auto chosen = chosen_parts(arguments, "1k", "1M", streams.in);
     if (const auto* refusal = std::get_if<Refusal>(&chosen))
         return refused(streams, *refusal);
     const ChosenParts& parts = std::get<ChosenParts>(chosen);
     const WantedRatio& w = std::get<WantedRatio>(wanted);
     const answers::DividerAnswer answer{approximate(w.ratio, 0), w.input, w.reference, parts.tolerance,
-                                        parts.tolerance_percent, code::best_dividers(parts.bin, w.ratio)};
+                                        parts.tolerance_percent, code::best_dividers(parts.bin, w.ratio), w.given};
     write_line(streams, arguments.has("json") ? answers::divider_json(parts.bin, answer)
                                               : answers::joined(answers::divider_lines(parts.bin, answer)));
     return exit_ok;

@@ -18,13 +18,16 @@ struct BadValue {
 template <class T>
 using Outcome = std::variant<T, BadValue>;
 
-// 'word' quoted for a message: control characters and bytes that are not
-// UTF-8 shown as '?', so that a message cannot move the terminal's cursor,
-// and a word longer than 64 bytes cut there and followed by "...".
+// 'word' quoted for a message, and a word longer than 64 bytes cut there and
+// followed by "...". What would not show, or would steer the terminal, is
+// shown escaped as C and Python write it, so that the user sees what is
+// wrong with the word: control characters ("\t", "\x1B"), spaces other
+// than U+0020, joiners, direction marks and the byte-order mark ("\u00A0",
+// "\uFEFF"), and bytes that are not UTF-8 ("\xFF").
 std::string quoted(std::string_view word);
 
-// The text with control characters and bytes that are not UTF-8 shown as
-// '?', cut after max_bytes and then followed by "...".
+// The text shown as quoted() shows a word, cut after about max_bytes and
+// then followed by "...".
 std::string printable(std::string_view text, std::size_t max_bytes = std::string_view::npos);
 
 } // namespace vellisk::code

@@ -29,11 +29,29 @@ _vellisk()
 
     case $prev in
     --series)
-        COMPREPLY=($(compgen -P "$prefix" -W "$series" -- "$cur"))
+        # In the case typed: the program reads e24 as E24.
+        local offered=$series
+        [[ $cur == e* ]] && offered=${series,,}
+        COMPREPLY=($(compgen -P "$prefix" -W "$offered" -- "$cur"))
         return
         ;;
     --stock)
-        COMPREPLY=($(compgen -P "$prefix" -f -- "$cur"))
+        # File names as readline completes them: one word whatever they hold,
+        # quoted as the shell needs, and a folder with a slash and no space, so
+        # that typing goes on inside it.
+        compopt -o filenames 2>/dev/null
+        local IFS=$'\n' i
+        COMPREPLY=($(compgen -f -- "$cur"))
+        if [[ -n $prefix ]]; then
+            # "--stock=folder" is no folder to readline: the slash is added here.
+            for i in "${!COMPREPLY[@]}"; do
+                if [[ -d ${COMPREPLY[i]} ]]; then
+                    COMPREPLY[i]+=/
+                    compopt -o nospace 2>/dev/null
+                fi
+                COMPREPLY[i]=$prefix${COMPREPLY[i]}
+            done
+        fi
         return
         ;;
     --tolerance | --min | --max | --exclude | --parts | --ratio | --in | --out | --ref)

@@ -95,9 +95,9 @@ std::string encoded(std::string_view value, std::optional<Decimal> tolerance = s
     const auto answer = encode(std::get<Decimal>(parse_value(value)), tolerance);
     if (const auto* bad = std::get_if<BadValue>(&answer))
         return "bad: " + bad->message;
-    // The bands alone: the markings have tests of their own.
-    const std::string text = encoded_text(std::get<Encoded>(answer));
-    return text.substr(0, text.find("; SMD: "));
+    // The bands alone: the markings, and the words for a missing tolerance band, have tests of their own.
+    const Encoded& codes = std::get<Encoded>(answer);
+    return "4 bands: " + bands_text(codes.bands4) + "; 5 bands: " + bands_text(codes.bands5);
 }
 
 TEST(Encode, WritesTheFourAndFiveBandCodesAtAndPastTheirLimits)
@@ -230,7 +230,7 @@ TEST(Nearest, ChoosesOnALogScaleAndTheLowerOnATie)
     EXPECT_EQ(nearest_in(decade, {25, 1}).nearest, (Decimal{4, 2}));
 
     EXPECT_EQ(nearest_json_of(ESeries::E12, "4.5k"), R"({"ohms": 4500, "series": "E12", "below": 3900, "above": 4700, )"
-                                                     R"("nearest": 4700, "deviation_percent": 4.444444444444445})");
+                                                     R"("nearest": 4700, "deviation_percent": 4.44444444444444})");
     EXPECT_EQ(nearest_json_of(ESeries::E24, "0"), "bad: '0' is not above 0 Ω: expected a resistance above 0");
 }
 

@@ -37,11 +37,12 @@ TEST(ArgumentReader, OptionsMayStandAnywhereInEveryForm)
     EXPECT_TRUE(a.values("parts").empty());
 
     // Short flags share a word; the last may take the rest of it or the next word as its value.
-    const Arguments b = read_ok({"-hn3", "--series=E6", "--series", "E96", "-n", "4"});
+    // A flag may come twice, harmlessly.
+    const Arguments b = read_ok({"-hn3", "--series=E6", "--json", "-h", "--json"});
     EXPECT_TRUE(b.has("help"));
-    EXPECT_EQ(b.values("parts"), (Words{"3", "4"}));
-    EXPECT_EQ(b.value("parts"), "4");
-    EXPECT_EQ(b.value("series"), "E96"); // the last one counts
+    EXPECT_EQ(b.value("parts"), "3");
+    EXPECT_EQ(b.value("series"), "E6");
+    EXPECT_EQ(read_ok({"-n", "4"}).value("parts"), "4");
 
     // Negative numbers and what follows "--" are operands.
     const Arguments c = read_ok({"-47", "-.5", "--", "--json", "-h"});
@@ -58,6 +59,10 @@ TEST(ArgumentReader, MistakesAreUsageErrorsNamingTheOption)
         {{"1k", "--series"}, "Missing value after '--series'."},
         {{"-n"}, "Missing value after '-n'."},
         {{"--json=yes"}, "Unexpected value after '--json'."},
+        // One value each: a second would otherwise win in silence.
+        {{"--series", "E6", "1k", "--series=E96"}, "--series is given twice: it takes one value"},
+        {{"-n3", "--parts", "4"}, "--parts is given twice: it takes one value"},
+        {{"--parts=2", "-hn", "2"}, "--parts is given twice: it takes one value"},
     };
     for (const auto& [words, message] : cases) {
         auto read = read_arguments(options, words);

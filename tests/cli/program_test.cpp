@@ -133,6 +133,9 @@ TEST(Program, ABadValueExitsWithOneAndSaysWhatWasExpected)
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"encode", "4..7"}, "vellisk: '4..7' is not a value: expected a resistance such as 4700, 4.7k, 4.7 kΩ, 4k7 or R47\n"},
         {{"encode", "-47"}, "vellisk: '-47' is not a value: expected a resistance such as 4700, 4.7k, 4.7 kΩ, 4k7 or R47\n"},
+        // A character that would not show is shown escaped.
+        {{"encode", "4k7\xC2\xA0"},
+         "vellisk: '4k7\\u00A0' is not a value: expected a resistance such as 4700, 4.7k, 4.7 kΩ, 4k7 or R47\n"},
         {{"nearest", "--json", "1k", "--series", "E5"},
          "vellisk: 'E5' is not a series: expected E3, E6, E12, E24, E48, E96 or E192\n"},
         {{"encode", "1k", "--tolerance", "3%"},
@@ -160,6 +163,8 @@ TEST(Program, AUsageErrorExitsWithTwoAndPointsToHelp)
         {{"nearest", "1k", "2k"}, "vellisk: nearest takes one value, not 2\n"},
         {{"encode", "1k", "--series", "E12"}, "vellisk: Unknown option 'series'.\n"},
         {{"nearest", "1k", "--series"}, "vellisk: Missing value after '--series'.\n"},
+        {{"nearest", "--series", "E12", "1k", "--series", "E96"}, "vellisk: --series is given twice: it takes one value\n"},
+        {{"encode", "--tolerance=5%", "1k", "--tolerance", "1%"}, "vellisk: --tolerance is given twice: it takes one value\n"},
         {{"-h", "--frob"}, "vellisk: Unknown option 'frob'.\n"},
         {{"-47"}, "vellisk: unknown command '-47'\n"},
     };
@@ -213,6 +218,10 @@ TEST(Program, ReadsSmdMarkingsAndCodesFromBothEnds)
         {{"decode", "brown", "violet", "brown", "brown"},
          "170 Ω ±1 % (168.3 Ω … 171.7 Ω)\n"
          "read from the other end: 110 MΩ ±1 %; only this reading is a standard value, so it is the likely one\n"},
+        // One argument reads as the same line of a batch would.
+        {{"decode", " 472"}, "4.7 kΩ ±5 % (3-digit code)\n"},
+        {{"decode", "yellow violet red gold"}, "4.7 kΩ ±5 % (4.465 kΩ … 4.935 kΩ)\n"},
+        {{"decode", "yellow violet", "red\tgold "}, "4.7 kΩ ±5 % (4.465 kΩ … 4.935 kΩ)\n"},
         {{"decode", "--json", "yellow", "violet", "red", "gold"},
          "{\"ohms\": 4700, \"tolerance_percent\": 5, \"min_ohms\": 4465, \"max_ohms\": 4935, "
          "\"tcr_ppm_per_kelvin\": null, \"standard\": true, \"reverse\": null}\n"},
@@ -220,7 +229,10 @@ TEST(Program, ReadsSmdMarkingsAndCodesFromBothEnds)
          "{\"ohms\": 10000, \"tolerance_percent\": 1, \"min_ohms\": 9900, \"max_ohms\": 10100, "
          "\"tcr_ppm_per_kelvin\": null, \"standard\": true, \"reverse\": {\"ohms\": 120, \"tolerance_percent\": 1, "
          "\"min_ohms\": 118.8, \"max_ohms\": 121.2, \"tcr_ppm_per_kelvin\": null, \"standard\": true}}\n"},
-        {{"encode", "4.99k"}, "4 bands: none; 5 bands: yellow white white brown; SMD: 4991, 68B\n"},
+        {{"encode", "4.99k"}, "4 bands: none; 5 bands: yellow white white brown + tolerance band; SMD: 4991, 68B\n"},
+        // Without --tolerance, each code says which band it lacks; 0 Ω needs none.
+        {{"encode", "4k7"}, "4 bands: yellow violet red + tolerance band; 5 bands: yellow violet black brown + "
+                            "tolerance band; SMD: 472, 4701\n"},
         {{"encode", "0"}, "4 bands: black; 5 bands: black; SMD: 0, 000\n"},
     };
     for (const auto& [arguments, expected] : cases) {
@@ -306,7 +318,8 @@ TEST(Program, BadInputReachesTheTerminalShortAndWithoutControlCharacters)
 TEST(Program, ABlankBatchLineGetsABlankAnswerAndIsNoError)
 {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"encode", "-"}, "4 bands: brown black red; 5 bands: brown black black brown; SMD: 102, 1001, 01B\n"},
+        {{"encode", "-"}, "4 bands: brown black red + tolerance band; 5 bands: brown black black brown + tolerance "
+                          "band; SMD: 102, 1001, 01B\n"},
         {{"nearest", "--json", "-"}, "{\"ohms\": 1000, \"series\": \"E24\", \"below\": 1000, \"above\": 1000, "
                                       "\"nearest\": 1000, \"deviation_percent\": 0}\n"},
     };
@@ -327,24 +340,27 @@ TEST(Program, AFailedWriteIsAnErrorThatNamesItself)
     std::string many;
     for (int i = 0; i < 20000; ++i)
         many += "4k7\n";
-    const std::vector<std::string> commands[] = {
-        {"decode", "yellow", "violet", "red", "gold"}, {"encode", "4k7"}, {"nearest", "--json", "4k7"},
-        {"encode", "-"}, {"--help"}, {"encode", "--help"}, {"--version"},
+    const std::pair<std::vector<std::string>, std::string> commands[] = {
+        {{"decode", "yellow", "violet", "red", "gold"}, ""}, {{"encode", "4k7"}, ""}, {{"nearest", "--json", "4k7"}, ""},
+        {{"encode", "-"}, many}, {{"--help"}, ""}, {{"encode", "--help"}, ""}, {{"--version"}, ""},
+        // A batch of one line fails at the flush before it waits for more, with nothing written after.
+        {{"encode", "-"}, "4k7\n"}, {{"decode", "-"}, "4k7\n"}, {{"combine", "--parts", "1", "-"}, "1k\n"},
     };
-    for (const auto& arguments : commands) {
-        Setting full_disk = with_input(many);
+    for (const auto& [arguments, input] : commands) {
+        Setting full_disk = with_input(input);
         full_disk.out_to = "/dev/full";
         const Result full = run(arguments, full_disk);
         EXPECT_EQ(full.exit_code, 1) << arguments[0];
-        EXPECT_EQ(full.err, "vellisk: write error: No space left on device\n") << arguments[0];
+        // After a refused line's own message, if any.
+        EXPECT_TRUE(full.err.ends_with("vellisk: write error: No space left on device\n")) << full.err;
 
         // Where SIGPIPE is ignored, the write fails with EPIPE instead of ending the program.
-        Setting closed = with_input(many);
+        Setting closed = with_input(input);
         closed.out_to_closed_pipe = true;
         closed.sigpipe_ignored = true;
         const Result broken = run(arguments, closed);
         EXPECT_EQ(broken.exit_code, 1) << arguments[0];
-        EXPECT_EQ(broken.err, "vellisk: write error: Broken pipe\n") << arguments[0];
+        EXPECT_TRUE(broken.err.ends_with("vellisk: write error: Broken pipe\n")) << broken.err;
     }
     // Otherwise SIGPIPE ends it quietly, as it does any shell tool.
     Setting closed = with_input(many);

@@ -80,6 +80,86 @@ TEST(SearchProgram, CombineFromAStockWithCounts)
                           "4 parts: 220 Ω + 47 Ω + (100 Ω || 100 Ω) = 317 Ω (+5.67 %), 301.15 Ω … 332.85 Ω at ±5 %\n");
 }
 
+TEST(SearchProgram, StockListsAsPeopleKeepThemAddUp)
+{
+    const std::string expected = "1 part: 220 Ω = 220 Ω (-26.67 %), 209 Ω … 231 Ω at ±5 %\n"
+                                 "2 parts: 220 Ω + 100 Ω = 320 Ω (+6.67 %), 304 Ω … 336 Ω at ±5 %\n"
+                                 "3 parts: 220 Ω + (100 Ω || 100 Ω) = 270 Ω (-10.00 %), 256.5 Ω … 283.5 Ω at ±5 %\n"
+                                 "4 parts: 220 Ω + 47 Ω + (100 Ω || 100 Ω) = 317 Ω (+5.67 %), 301.15 Ω … 332.85 Ω "
+                                 "at ±5 %\n";
+    // A plain list with a byte-order mark and counts after spaces and tabs, from standard input.
+    const Result piped = run({"combine", "300", "--stock", "-", "--parts", "4"}, "\xEF\xBB\xBF" "100 2\n220\t1\n47 x 1\n");
+    EXPECT_EQ(piped.exit_code, 0) << piped.err;
+    EXPECT_EQ(piped.out, expected);
+    // A spreadsheet's CSV on standard input and a plain list in a file: a second --stock adds its parts.
+    const std::string drawer = temp_file("drawer.txt", "47 x1\n220 x1\n");
+    const Result both = run({"combine", "300", "--stock", "-", "--parts", "4", "--stock", drawer},
+                            "Part,Value,Qty\r\nR1,100,2\r\n");
+    EXPECT_EQ(both.exit_code, 0) << both.err;
+    EXPECT_EQ(both.out, expected);
+}
+
+TEST(SearchProgram, StandardInputHoldsTheStockOrTheTargetsNotBoth)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        // With the one line piped in, the stock would take it and leave no target.
+        {{"combine", "-", "--stock", "/dev/stdin"},
+         "--stock '/dev/stdin' and - would both read standard input: give one of them as a file or as arguments"},
+        {{"combine", "--stock", "-", "-"},
+         "--stock - and - would both read standard input: give one of them as a file or as arguments"},
+        {{"combine", "1k", "--stock", "-", "--stock", "/dev/stdin"},
+         "--stock reads standard input once: give the other lists as files"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const Result result = run(arguments, "1k\n");
+        EXPECT_EQ(result.exit_code, 2) << arguments.back();
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "vellisk: " + message + "\nTry 'vellisk --help'.\n");
+    }
+}
+
+TEST(SearchProgram, FiguresAtTheExtremesStayReadable)
+{
+    // JSON: exact figures exactly, the rest with no float noise, one style for ohms.
+    const std::pair<std::vector<std::string>, std::string> json[] = {
+        {{"combine", "3k3", "--series", "E12", "--parts", "1", "--json"},
+         "{\"target\": 3300, \"best\": [{\"parts\": 1, \"network\": 3300, \"ohms\": 3300, \"error_percent\": 0, "
+         "\"min_ohms\": 2970, \"max_ohms\": 3630}]}\n"},
+        {{"combine", "10M", "--parts", "1", "--json"},
+         "{\"target\": 10000000, \"best\": [{\"parts\": 1, \"network\": 10000000, \"ohms\": 10000000, "
+         "\"error_percent\": 0, \"min_ohms\": 9500000, \"max_ohms\": 10500000}]}\n"},
+        // Far off in the text; the number kept here.
+        {{"combine", "0.000000000001", "--parts", "1", "--json"},
+         "{\"target\": 0.000000000001, \"best\": [{\"parts\": 1, \"network\": 1, \"ohms\": 1, "
+         "\"error_percent\": 99999999999900, \"min_ohms\": 0.95, \"max_ohms\": 1.05}]}\n"},
+    };
+    for (const auto& [arguments, expected] : json)
+        EXPECT_EQ(run(arguments).out, expected) << arguments[1];
+    const Result given = run({"divider", "--ratio", "0.1234567890123456789", "--json"});
+    EXPECT_TRUE(given.out.starts_with("{\"ratio\": 0.1234567890123456789, ")) << given.out;
+    const Result volts = run({"divider", "--in", "5", "--out", "3.3", "--json"});
+    EXPECT_NE(volts.out.find("\"ratio\": 0.66, \"error_percent\": 0, \"min_ratio\": 0.63719512195122, "
+                             "\"max_ratio\": 0.682086614173228, \"vout\": 3.3, "),
+              std::string::npos)
+        << volts.out;
+
+    // Text: past ±1000 % an error is far off, never a row of digits.
+    const Result tiny = run({"combine", "0.000000000001", "--parts", "1"});
+    EXPECT_EQ(tiny.exit_code, 1);
+    EXPECT_EQ(tiny.out, "1 part: 1 Ω = 1 Ω (far off), 950 mΩ … 1.05 Ω at ±5 %\n");
+    EXPECT_EQ(tiny.err, "vellisk: 0.000000001 mΩ is out of reach: 1 part makes 1 Ω to 10 MΩ; the nearest, 1 Ω, is far off\n");
+    const Result ratio = run({"divider", "--ratio", "0.00000000001"});
+    EXPECT_NE(ratio.out.find("2 parts: R1 1 MΩ, R2 1 kΩ: ratio 0.000999001 (far off), "), std::string::npos) << ratio.out;
+
+    // Every error rounds to -100 %: the note names the nearest by resistance, the 40 MΩ printed last.
+    const Result huge = run({"combine", "9999999999999999999T", "--parts", "4"});
+    EXPECT_EQ(huge.exit_code, 1);
+    EXPECT_TRUE(huge.out.ends_with("4 parts: 10 MΩ + 10 MΩ + 10 MΩ + 10 MΩ = 40 MΩ (-100.00 %), 38 MΩ … 42 MΩ at ±5 %\n"))
+        << huge.out;
+    EXPECT_EQ(huge.err, "vellisk: 9999999999999999999 TΩ is out of reach: 4 parts make 250 mΩ to 40 MΩ; the nearest, "
+                        "40 MΩ, is off by -100.00 %\n");
+}
+
 TEST(SearchProgram, CombineReadsTargetsFromStandardInput)
 {
     const Result result = run({"combine", "--json", "--parts", "1", "-"}, "1k\n0\n\n4..7\n");
@@ -104,22 +184,27 @@ TEST(SearchProgram, DividerForEachForm)
 
     const Result input = run({"divider", "--in", "5V", "--out", "3.3 V", "--json"});
     EXPECT_TRUE(input.out.starts_with("{\"ratio\": 0.66, \"best\": [{\"parts\": 2, \"r1\": 4700, \"r2\": 9100, "
-                                      "\"ratio\": 0.6594202898550725, "))
+                                      "\"ratio\": 0.659420289855073, "))
         << input.out;
-    EXPECT_NE(input.out.find("\"current_amps\": 0.00036231884057971015}"), std::string::npos) << input.out;
+    EXPECT_NE(input.out.find("\"current_amps\": 0.00036231884057971}"), std::string::npos) << input.out;
 
     const Result ratio = run({"divider", "--ratio", "0.25", "--json"});
     EXPECT_EQ(ratio.out, "{\"ratio\": 0.25, \"best\": [{\"parts\": 2, \"r1\": 3000, \"r2\": 1000, \"ratio\": 0.25, "
-                         "\"error_percent\": 0, \"min_ratio\": 0.23170731707317074, \"max_ratio\": 0.2692307692307692, "
+                         "\"error_percent\": 0, \"min_ratio\": 0.231707317073171, \"max_ratio\": 0.269230769230769, "
                          "\"vout\": null, \"vout_min\": null, \"vout_max\": null, \"current_amps\": null}, {\"parts\": 3, "
                          "\"r1\": 1500, \"r2\": {\"parallel\": [1000, 1000]}, \"ratio\": 0.25, \"error_percent\": 0, "
-                         "\"min_ratio\": 0.23170731707317074, \"max_ratio\": 0.2692307692307692, \"vout\": null, "
+                         "\"min_ratio\": 0.231707317073171, \"max_ratio\": 0.269230769230769, \"vout\": null, "
                          "\"vout_min\": null, \"vout_max\": null, \"current_amps\": null}]}\n");
 }
 
 TEST(SearchProgram, BadValuesExitWithOneAndUsageErrorsWithTwo)
 {
     const std::string empty = temp_file("empty.txt", "# nothing yet\n");
+    const std::string out_of_stock = temp_file("none_left.txt", "10k x0\n");
+    const std::string utf16 = temp_file("utf16.txt", std::string("\xFF\xFE" "1\0k\0\n\0", 8));
+    const std::string forms = "vellisk: a stock list is UTF-8 text: one value a line, a count after it if limited (10k, "
+                              "10k 3, 4k7 x 2), # for comments; or CSV whose first line names the value column "
+                              "(Value,Qty)\n";
     const std::string bad_line = temp_file("bad.txt", "10k\n4k7 x2\nabc x1\n");
     const std::string fraction = temp_file("fraction.txt", "10k x1.5\n");
     const std::string stock = temp_file("good.txt", "10k\n");
@@ -132,16 +217,29 @@ TEST(SearchProgram, BadValuesExitWithOneAndUsageErrorsWithTwo)
         {{"combine", "1k", "--exclude", "1.5k", "--series", "E6", "--exclude", "1.7k"}, 1,
          "vellisk: --exclude 1.7 kΩ: no such value among the parts\n"},
         {{"combine", "1k", "--stock", empty}, 1,
-         "vellisk: the stock file '" + empty + "': the stock lists no value above 0 Ω that is in stock\n"},
+         "vellisk: the stock file '" + empty + "': no line lists a value\n" + forms},
+        {{"combine", "1k", "--stock", out_of_stock}, 1,
+         "vellisk: the stock file '" + out_of_stock + "': the stock lists no value above 0 Ω that is in stock\n"},
         {{"combine", "1k", "--stock", bad_line}, 1,
          "vellisk: the stock file '" + bad_line + "': line 3: 'abc' is not a value: expected a resistance such as "
-         "4700, 4.7k, 4.7 kΩ, 4k7 or R47\n"},
+         "4700, 4.7k, 4.7 kΩ, 4k7 or R47\n" + forms},
         {{"combine", "1k", "--stock", fraction}, 1,
-         "vellisk: the stock file '" + fraction + "': line 1: 'x1.5' is not a count: expected a whole number after x, such as x2\n"},
+         "vellisk: the stock file '" + fraction + "': line 1: 'x1.5' is not a count: expected a whole number, such as 3 "
+         "or x3\n" + forms},
+        {{"combine", "1k", "--stock", utf16}, 1,
+         "vellisk: the stock file '" + utf16 + "': it is UTF-16 text (it starts with a UTF-16 byte-order mark): save "
+         "it as UTF-8\n" + forms},
+        {{"combine", "1k", "--stock", stock, "--stock", bad_line}, 1,
+         "vellisk: the stock file '" + bad_line + "': line 3: 'abc' is not a value: expected a resistance such as "
+         "4700, 4.7k, 4.7 kΩ, 4k7 or R47\n" + forms},
         {{"combine", "1k", "--stock", "/nonexistent"}, 1,
          "vellisk: cannot open the stock file '/nonexistent': No such file or directory\n"},
         {{"combine", "1k", "--stock", stock, "--series", "E12"}, 2,
          "vellisk: --stock names the parts: --series, --min and --max cannot go with it\nTry 'vellisk --help'.\n"},
+        {{"combine", "1k", "--tolerance", "1%", "--tolerance", "2%"}, 2,
+         "vellisk: --tolerance is given twice: it takes one value\nTry 'vellisk --help'.\n"},
+        {{"combine", "1k", "--min", "10", "--max", "1k", "--min", "100"}, 2,
+         "vellisk: --min is given twice: it takes one value\nTry 'vellisk --help'.\n"},
         {{"combine"}, 2, "vellisk: combine needs one target value, as in vellisk combine 1234 --parts 4 --series E12\n"
                          "Try 'vellisk --help'.\n"},
         {{"divider"}, 2, "vellisk: divider takes one of --ratio R, --in V with --out V, or --ref V with --out V\n"

@@ -20,7 +20,11 @@ void check_stock(std::string text)
     if (text.empty())
         return;
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(fmemopen(text.data(), text.size(), "rb"), std::fclose);
-    const auto bin = read_stock(file.get());
+    auto listed = read_stock(file.get());
+    auto* read = std::get_if<std::vector<Part>>(&listed);
+    if (!read)
+        return;
+    const auto bin = stock_bin(std::move(*read));
     const auto* parts = std::get_if<PartsBin>(&bin);
     if (!parts)
         return;

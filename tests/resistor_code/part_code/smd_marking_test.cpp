@@ -81,7 +81,7 @@ TEST(SmdMarking, RefusesNamingTheCodeAndWhatWasExpected)
         {"yelow", "'yelow'" + neither},
         {"4R7 ", "'4R7 '" + neither},
         {"1R000", "'1R000'" + neither},
-        {"\x1b[2J", "'?[2J'" + neither},
+        {"\x1b[2J", "'\\x1B[2J'" + neither},
     };
     for (const auto& [code, message] : cases)
         EXPECT_EQ(read(code), "bad: " + message) << code;
