@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QListView>
+#include <QStandardItemModel>
+
+#include <string>
+#include <vector>
+
+namespace vellisk::workbench {
+
+// A page's answers, one row per line the command prints. A row's text is
+// what the row shows, what a screen reader reads and what Copy copies.
+class AnswersView : public QListView {
+    Q_OBJECT
+public:
+    explicit AnswersView(const QString& name, QWidget* parent = nullptr);
+
+    void set_rows(const std::vector<std::string>& rows);
+    QStringList rows() const;
+    QStandardItemModel* answers() { return &model_; }
+
+    // The selected rows' text, one a line, or every row's when none is selected.
+    QString chosen_text() const;
+    void copy() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QStandardItemModel model_;
+};
+
+} // namespace vellisk::workbench

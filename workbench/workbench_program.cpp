@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workbench/workbench_program.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+
+#include "desktop/program_style.h"
+#include "workbench/parts_page.h"
+#include "workbench/workbench_window.h"
+
+namespace vellisk {
+
+int run_workbench(const std::vector<std::string>& options)
+{
+    QString stock;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (options[i] == "--stock" && i + 1 < options.size()) {
+            stock = QString::fromStdString(options[++i]);
+        } else {
+            std::fprintf(stderr, "vellisk: unexpected '%s' for the workbench\n", options[i].c_str());
+            return 2;
+        }
+    }
+    QApplication::setApplicationName(QStringLiteral("Vellisk Workbench"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vellisk Workbench"));
+    QApplication::setStyle(program_style(QStringLiteral("Fusion")));
+    workbench::WorkbenchWindow window;
+    if (!stock.isEmpty())
+        window.parts()->open(QFileInfo(stock).absoluteFilePath());
+    window.show();
+    return QApplication::exec();
+}
+
+} // namespace vellisk
