@@ -15,7 +15,7 @@ protected:
     void refresh() override;
 
 private:
-    QLineEdit *input_, *value_;
+    QLineEdit *input_, *value_, *tolerance_;
     Answers *readings_, *codes_;
 };
 

@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -17,6 +18,19 @@ namespace vellisk::workbench {
 namespace {
 
 QString qt(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// "vellisk combine 1k --series E12", a word with a space or quote in quotes.
+QString command_text(const std::vector<std::string>& arguments)
+{
+    QStringList words{QStringLiteral("vellisk")};
+    for (const std::string& argument : arguments) {
+        QString word = QString::fromStdString(argument);
+        if (word.isEmpty() || word.contains(QRegularExpression(QStringLiteral("[\\s'\"$`\\\\]"))))
+            word = QLatin1Char('\'') + word.replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\'');
+        words << word;
+    }
+    return words.join(QLatin1Char(' '));
+}
 
 } // namespace
 
@@ -59,6 +73,8 @@ void Page::add_row(std::string_view name, const QString& label, QWidget* field)
         field->setAccessibleName(accessible);
     fields_.push_back(field);
 }
+
+void Page::add_helper_row(const QString& label, QWidget* helper) { form_->addRow(label, helper); }
 
 QLineEdit* Page::add_line(std::string_view name, const QString& label, const QString& hint)
 {
@@ -158,10 +174,13 @@ void Page::ask(Answers& answers, const Question& question)
     if (question.arguments.empty()) {
         answers.runner->forget();
         answers.view->set_rows({});
+        answers.view->setToolTip({});
         answers.note->setText(QString::fromStdString(question.waiting));
         return;
     }
     answers.runner->ask(question.arguments);
+    // The same question in a terminal, for whoever wants it there.
+    answers.view->setToolTip(tr("Same as: %1").arg(command_text(question.arguments)));
 }
 
 void Page::show_answer(Answers& answers, const CommandOutput& output)

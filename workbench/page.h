@@ -56,6 +56,8 @@ protected:
     // An answers view below the form, or below the last one.
     Answers* add_answers(std::string_view name, const QString& label, std::span<const OptionField> fields,
                          std::string_view operand_field);
+    // A row of the form that holds no input of its own (buttons that help fill one).
+    void add_helper_row(const QString& label, QWidget* helper);
     // A second form, for a page with two questions.
     void start_form();
 

@@ -80,13 +80,14 @@ _vellisk()
     nearest) options="--series --json --help" ;;
     combine) options="--series --min --max --exclude --stock --parts --tolerance --json --help" ;;
     divider) options="--ratio --in --out --ref --series --min --max --exclude --stock --tolerance --json --help" ;;
+    workbench) options="--stock --help" ;;
     *) options= ;;
     esac
 
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
     elif [[ -z $command ]]; then
-        COMPREPLY=($(compgen -W "decode encode nearest combine divider" -- "$cur"))
+        COMPREPLY=($(compgen -W "decode encode nearest combine divider workbench" -- "$cur"))
     elif [[ $command == decode ]]; then
         COMPREPLY=($(compgen -W "$colours" -- "${cur,,}"))
     else

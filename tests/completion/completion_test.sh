@@ -38,7 +38,7 @@ expect()
     fi
 }
 
-expect "combine decode divider encode nearest" vellisk ""
+expect "combine decode divider encode nearest workbench" vellisk ""
 expect "decode divider" vellisk d
 expect "--help --version" vellisk --
 expect "black blue brown" vellisk decode b
@@ -75,7 +75,7 @@ colours=$("$program" decode red red nocolour 2>&1 | words_after_expected)
 expect "$colours" vellisk decode ""
 series=$("$program" nearest 1k --series E5 2>&1 | words_after_expected)
 expect "$series" vellisk nearest --series ""
-for command in decode encode nearest combine divider; do
+for command in decode encode nearest combine divider workbench; do
     # A command the program does not have yet is only in the completion.
     help=$("$program" "$command" --help 2>/dev/null) || continue
     options=$(grep -o -- '--[a-z-]*' <<<"$help" | sort -u | xargs)

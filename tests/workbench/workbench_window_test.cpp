@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -169,6 +170,7 @@ TEST_F(Workbench, RowsAreTheCommandsLines)
          {"decode", "brown", "black", "black", "brown", "brown"}},
         {"markAnswers", {{"markInput", "4R7"}}, {"decode", "4R7"}},
         {"markCodes", {{"markValue", "4k7"}}, {"encode", "4k7"}},
+        {"markCodes", {{"markValue", "12.1k"}, {"markTolerance", "1%"}}, {"encode", "12.1k", "--tolerance", "1%"}},
     };
     for (const Question& question : questions) {
         fill(question.fields);
@@ -218,6 +220,15 @@ TEST_F(Workbench, TheLastInputWins)
     EXPECT_EQ(rows_once("findAnswers", wanted), wanted);
     QTest::qWait(200);
     EXPECT_EQ(find<AnswersView>("findAnswers")->rows(), wanted);
+}
+
+TEST_F(Workbench, BandsArePickedFromSwatches)
+{
+    for (const char* colour : {"yellow", "violet", "red", "gold"})
+        find<QToolButton>((std::string("markSwatch_") + colour).c_str())->click();
+    EXPECT_EQ(find<QLineEdit>("markInput")->text(), "yellow violet red gold");
+    const QStringList wanted = program_lines({"decode", "yellow", "violet", "red", "gold"});
+    EXPECT_EQ(rows_once("markAnswers", wanted), wanted);
 }
 
 TEST_F(Workbench, InputsAndPageAreRememberedBetweenRuns)

@@ -9,6 +9,7 @@ namespace vellisk::workbench {
 namespace {
 
 constexpr OptionField measured_option_fields[] = {{"--accuracy", names::meas_accuracy}};
+constexpr OptionField codes_option_fields[] = {{"--tolerance", names::mark_tolerance}};
 
 } // namespace
 
@@ -21,12 +22,17 @@ Question marking_question(const std::string& input)
     return {std::move(words), {}};
 }
 
-Question codes_question(const std::string& value)
+Question codes_question(const std::string& value, const std::string& tolerance)
 {
     if (code::trimmed(value).empty())
         return {{}, "Type a value to see its codes."};
-    return {{"encode", std::string(code::trimmed(value))}, {}};
+    std::vector<std::string> arguments{"encode", std::string(code::trimmed(value))};
+    if (!code::trimmed(tolerance).empty())
+        arguments.insert(arguments.end(), {"--tolerance", std::string(code::trimmed(tolerance))});
+    return {std::move(arguments), {}};
 }
+
+std::span<const OptionField> codes_fields() { return codes_option_fields; }
 
 Question measured_question(const MeasuredInputs& inputs)
 {

@@ -13,8 +13,10 @@ namespace vellisk::workbench {
 // Band colours in words or an SMD marking, as typed: "yellow violet red gold", "4K7", "01C".
 Question marking_question(const std::string& input);
 
-// A value's 4- and 5-band codes and SMD markings.
-Question codes_question(const std::string& value);
+// A value's 4- and 5-band codes and SMD markings, with the tolerance band's
+// colour when a tolerance is given.
+Question codes_question(const std::string& value, const std::string& tolerance = {});
+std::span<const OptionField> codes_fields();
 
 struct MeasuredInputs {
     std::string reading;

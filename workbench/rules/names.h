@@ -35,6 +35,7 @@ inline constexpr std::string_view mark_input = "markInput";
 inline constexpr std::string_view mark_answers = "markAnswers";
 inline constexpr std::string_view mark_value = "markValue";
 inline constexpr std::string_view mark_codes = "markCodes";
+inline constexpr std::string_view mark_tolerance = "markTolerance";
 
 inline constexpr std::string_view meas_reading = "measReading";
 inline constexpr std::string_view meas_accuracy = "measAccuracy";
