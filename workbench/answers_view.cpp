@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QAction>
 #include <QMenu>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -36,13 +37,35 @@ void AnswersView::set_rows(const std::vector<std::string>& rows)
         item->setData(tr("Answer %1 of %2").arg(i + 1).arg(count), Qt::AccessibleDescriptionRole);
         model_.appendRow(item);
     }
+    // Current for the keyboard, not selected: the first answer is not picked
+    // out from the others until the user picks it.
     if (count > 0)
-        setCurrentIndex(model_.index(0, 0));
+        selectionModel()->setCurrentIndex(model_.index(0, 0), QItemSelectionModel::NoUpdate);
     // A screen reader hears that the answers changed.
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     }
+}
+
+void AnswersView::set_placeholder(const QString& text)
+{
+    if (placeholder_ == text)
+        return;
+    placeholder_ = text;
+    setAccessibleDescription(text);
+    viewport()->update();
+}
+
+void AnswersView::paintEvent(QPaintEvent* event)
+{
+    QListView::paintEvent(event);
+    if (model_.rowCount() > 0 || placeholder_.isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(viewport()->rect().adjusted(6, 4, -6, -4), Qt::AlignLeading | Qt::AlignTop | Qt::TextWordWrap,
+                     placeholder_);
 }
 
 QStringList AnswersView::rows() const

@@ -17,6 +17,9 @@ public:
     explicit AnswersView(const QString& name, QWidget* parent = nullptr);
 
     void set_rows(const std::vector<std::string>& rows);
+    // What an empty view says instead: what the page still needs to ask.
+    void set_placeholder(const QString& text);
+    QString placeholder() const { return placeholder_; }
     QStringList rows() const;
     QStandardItemModel* answers() { return &model_; }
 
@@ -27,9 +30,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QStandardItemModel model_;
+    QString placeholder_;
 };
 
 } // namespace vellisk::workbench

@@ -32,6 +32,16 @@ QString command_text(const std::vector<std::string>& arguments)
     return words.join(QLatin1Char(' '));
 }
 
+// A message label wraps its lines, and its text can be selected to copy,
+// only while it has a message: both are worked out through a text document,
+// and start-up would lay out one for every empty label.
+void show_text(QLabel* label, const QString& text)
+{
+    label->setWordWrap(!text.isEmpty());
+    label->setTextInteractionFlags(text.isEmpty() ? Qt::NoTextInteraction : Qt::TextSelectableByMouse);
+    label->setText(text);
+}
+
 } // namespace
 
 Page::Page(const QString& group, QWidget* parent) : QWidget(parent), group_(group), column_(new QVBoxLayout(this))
@@ -51,8 +61,6 @@ void Page::add_row(std::string_view name, const QString& label, QWidget* field)
     field->setObjectName(qt(name));
     auto* message = new QLabel(this);
     message->setObjectName(qt(name) + QStringLiteral("Message"));
-    message->setWordWrap(true);
-    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     message->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     messages_.insert(qt(name), message);
     auto* row = new QHBoxLayout;
@@ -80,7 +88,6 @@ QLineEdit* Page::add_line(std::string_view name, const QString& label, const QSt
 {
     auto* edit = new QLineEdit(this);
     edit->setPlaceholderText(hint);
-    edit->setClearButtonEnabled(true);
     add_row(name, label, edit);
     edit->setAccessibleDescription(hint);
     connect(edit, &QLineEdit::textChanged, this, [this, edit] {
@@ -136,8 +143,6 @@ Page::Answers* Page::add_answers(std::string_view name, const QString& label, st
     caption->setBuddy(made->view);
     made->note = new QLabel(this);
     made->note->setObjectName(qt(name) + QStringLiteral("Note"));
-    made->note->setWordWrap(true);
-    made->note->setTextInteractionFlags(Qt::TextSelectableByMouse);
     made->runner = new AnswerRunner([this, made](const CommandOutput& output) { show_answer(*made, output); }, this);
     made->fields = fields;
     made->operand_field = operand_field;
@@ -153,7 +158,7 @@ void Page::show_message(std::string_view field, const QString& message)
     QLabel* label = messages_.value(qt(field));
     if (!label || label->text() == message)
         return;
-    label->setText(message);
+    show_text(label, message);
     // Beside its field for the eye, and in its description for the ear.
     if (QWidget* control = label->parentWidget()->findChild<QWidget*>(qt(field)))
         control->setAccessibleDescription(message);
@@ -174,10 +179,12 @@ void Page::ask(Answers& answers, const Question& question)
     if (question.arguments.empty()) {
         answers.runner->forget();
         answers.view->set_rows({});
+        answers.view->set_placeholder(QString::fromStdString(question.waiting));
         answers.view->setToolTip({});
-        answers.note->setText(QString::fromStdString(question.waiting));
+        show_text(answers.note, {});
         return;
     }
+    answers.view->set_placeholder({});
     answers.runner->ask(question.arguments);
     // The same question in a terminal, for whoever wants it there.
     answers.view->setToolTip(tr("Same as: %1").arg(command_text(question.arguments)));
@@ -188,9 +195,9 @@ void Page::show_answer(Answers& answers, const CommandOutput& output)
     const PageAnswer shown = page_answer(output, answers.fields, answers.operand_field);
     answers.view->set_rows(shown.rows);
     if (shown.field.empty()) {
-        answers.note->setText(QString::fromStdString(shown.message));
+        show_text(answers.note, QString::fromStdString(shown.message));
     } else {
-        answers.note->clear();
+        show_text(answers.note, {});
         show_message(shown.field, QString::fromStdString(shown.message));
     }
     emit answered();

@@ -31,7 +31,9 @@ QString qt(const std::string& text) { return QString::fromStdString(text); }
 PartsPage::PartsPage(QWidget* parent) : QWidget(parent), table_(new QTableWidget(0, 2, this)), message_(new QLabel(this))
 {
     table_->setObjectName(QString::fromUtf8(names::parts_table.data()));
-    table_->setHorizontalHeaderLabels({tr("Value"), tr("Count")});
+    table_->setHorizontalHeaderLabels({tr("Value"), tr("How many (empty: any)")});
+    table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table_->verticalHeader()->setVisible(false);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 
-#include "desktop/program_style.h"
 #include "workbench/parts_page.h"
 #include "workbench/workbench_window.h"
 
@@ -25,7 +24,9 @@ int run_workbench(const std::vector<std::string>& options)
     }
     QApplication::setApplicationName(QStringLiteral("Vellisk Workbench"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vellisk Workbench"));
-    QApplication::setStyle(program_style(QStringLiteral("Fusion")));
+    // Fusion as it is: the program's own style only adds to a menu bar, which
+    // the workbench has none of.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     workbench::WorkbenchWindow window;
     if (!stock.isEmpty())
         window.parts()->open(QFileInfo(stock).absoluteFilePath());

@@ -3,6 +3,8 @@
 // held to the lines the built `vellisk` prints for the same question.
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -220,6 +222,45 @@ TEST_F(Workbench, TheLastInputWins)
     EXPECT_EQ(rows_once("findAnswers", wanted), wanted);
     QTest::qWait(200);
     EXPECT_EQ(find<AnswersView>("findAnswers")->rows(), wanted);
+}
+
+// Every control a user can reach says what it is to a screen reader, and Tab
+// walks a page from its first field to its answers in reading order.
+TEST_F(Workbench, KeyboardAndScreenReaderCanUseEveryControl)
+{
+    for (int page = 0; page < window->pages()->count(); ++page) {
+        window->page_list()->setCurrentRow(page);
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisible()
+                || qobject_cast<QAbstractSpinBox*>(control->parentWidget()))
+                continue;
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+            ASSERT_NE(spoken, nullptr);
+            EXPECT_FALSE(spoken->text(QAccessible::Name).isEmpty()) << control->objectName().toStdString();
+        }
+    }
+    window->page_list()->setCurrentRow(0);
+    QStringList walked;
+    find<QLineEdit>("findTarget")->setFocus();
+    for (int step = 0; step < 9; ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        if (qobject_cast<QAbstractSpinBox*>(focus->parentWidget()))
+            focus = focus->parentWidget();
+        walked << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    EXPECT_EQ(walked, (QStringList{"findTarget", "findSeries", "findMin", "findMax", "findParts", "findExclude",
+                                   "findNotTarget", "findTolerance", "findAnswers"}));
+}
+
+TEST_F(Workbench, RightToLeftPutsThePageListOnTheRight)
+{
+    window->setLayoutDirection(Qt::RightToLeft);
+    QTest::qWait(50);
+    EXPECT_GT(window->page_list()->x(), window->pages()->x());
+    auto* target = find<QLineEdit>("findTarget");
+    auto* message = find<QLabel>("findTargetMessage");
+    EXPECT_GT(target->mapTo(window.get(), QPoint()).x(), message->mapTo(window.get(), QPoint()).x());
 }
 
 TEST_F(Workbench, BandsArePickedFromSwatches)
