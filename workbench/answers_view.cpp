@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/answers_view.h"
 
+#include "workbench/drawings/drawing_delegate.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -24,9 +26,11 @@ AnswersView::AnswersView(const QString& name, QWidget* parent) : QListView(paren
     setUniformItemSizes(false);
     setTextElideMode(Qt::ElideNone);
     setContextMenuPolicy(Qt::DefaultContextMenu);
+    // Each row's drawing at its trailing end, the text before it.
+    setItemDelegate(new drawings::DrawingDelegate(this));
 }
 
-void AnswersView::set_rows(const std::vector<std::string>& rows)
+void AnswersView::set_rows(const std::vector<std::string>& rows, const std::vector<drawings::Drawing>& drawn)
 {
     model_.clear();
     const int count = int(rows.size());
@@ -35,6 +39,8 @@ void AnswersView::set_rows(const std::vector<std::string>& rows)
         item->setEditable(false);
         item->setData(item->text(), Qt::AccessibleTextRole);
         item->setData(tr("Answer %1 of %2").arg(i + 1).arg(count), Qt::AccessibleDescriptionRole);
+        if (std::size_t(i) < drawn.size() && !std::holds_alternative<std::monostate>(drawn[std::size_t(i)]))
+            item->setData(QVariant::fromValue(drawn[std::size_t(i)]), drawings::drawing_role);
         model_.appendRow(item);
     }
     // Current for the keyboard, not selected: the first answer is not picked

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "workbench/drawings/drawing.h"
+
 namespace vellisk::workbench {
 
 // A page's answers, one row per line the command prints. A row's text is
@@ -16,7 +18,8 @@ class AnswersView : public QListView {
 public:
     explicit AnswersView(const QString& name, QWidget* parent = nullptr);
 
-    void set_rows(const std::vector<std::string>& rows);
+    // The rows, each with what to draw beside it (none where there are fewer drawings).
+    void set_rows(const std::vector<std::string>& rows, const std::vector<drawings::Drawing>& drawn = {});
     // What an empty view says instead: what the page still needs to ask.
     void set_placeholder(const QString& text);
     QString placeholder() const { return placeholder_; }

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "workbench/rules/row_drawing.h"
 #include "workbench/settings.h"
 
 namespace vellisk::workbench {
@@ -185,6 +186,7 @@ void Page::ask(Answers& answers, const Question& question)
         return;
     }
     answers.view->set_placeholder({});
+    answers.asked = question.arguments;
     answers.runner->ask(question.arguments);
     // The same question in a terminal, for whoever wants it there.
     answers.view->setToolTip(tr("Same as: %1").arg(command_text(question.arguments)));
@@ -193,7 +195,11 @@ void Page::ask(Answers& answers, const Question& question)
 void Page::show_answer(Answers& answers, const CommandOutput& output)
 {
     const PageAnswer shown = page_answer(output, answers.fields, answers.operand_field);
-    answers.view->set_rows(shown.rows);
+    // The runner drops every answer but the last question's.
+    std::vector<drawings::Drawing> drawn;
+    for (const std::string& row : shown.rows)
+        drawn.push_back(row_drawing(answers.asked, row));
+    answers.view->set_rows(shown.rows, drawn);
     if (shown.field.empty()) {
         show_text(answers.note, QString::fromStdString(shown.message));
     } else {

@@ -47,6 +47,7 @@ protected:
         AnswerRunner* runner = nullptr;
         std::span<const OptionField> fields;
         std::string_view operand_field;
+        std::vector<std::string> asked; // the question the shown rows answer
     };
 
     QLineEdit* add_line(std::string_view name, const QString& label, const QString& hint);

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "resources/pictures.h"
+#include "resources/workbench_identity.h"
 #include "workbench/parts_page.h"
 #include "workbench/workbench_window.h"
 
@@ -22,8 +24,13 @@ int run_workbench(const std::vector<std::string>& options)
             return 2;
         }
     }
-    QApplication::setApplicationName(QStringLiteral("Vellisk Workbench"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vellisk Workbench"));
+    // What docks and task bars match the window to its own menu entry and
+    // icon by: the X11 class comes from the application's name, the Wayland
+    // app id from the desktop file's.
+    QApplication::setApplicationName(QString::fromUtf8(workbench::identity::wm_class));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(workbench::identity::name));
+    QApplication::setDesktopFileName(QString::fromUtf8(workbench::identity::app_id));
+    QApplication::setWindowIcon(workbench_icon());
     // Fusion as it is: the program's own style only adds to a menu bar, which
     // the workbench has none of.
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QStackedWidget>
 
+#include "resources/workbench_identity.h"
 #include "workbench/divider_page.h"
 #include "workbench/find_page.h"
 #include "workbench/markings_page.h"
@@ -40,7 +41,7 @@ WorkbenchWindow::WorkbenchWindow(QWidget* parent)
     : QWidget(parent), list_(new QListWidget(this)), stack_(new QStackedWidget(this)), parts_(new PartsPage(this))
 {
     setObjectName(QStringLiteral("workbench"));
-    setWindowTitle(tr("Vellisk Workbench"));
+    setWindowTitle(QString::fromUtf8(identity::name));
     list_->setObjectName(QString::fromUtf8(names::pages.data()));
     list_->setAccessibleName(tr("Pages"));
     const std::pair<QString, QWidget*> pages[] = {

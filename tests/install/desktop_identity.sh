@@ -89,11 +89,8 @@ check_entry() {
     echo "$exec_line: app id $app_id, window class $classes: both match ${entry##*/}"
 }
 
-# The colour-code window's entry.
+# Both windows' entries: the colour-code window's and the workbench's.
 for entry in "${entries[@]}"; do
-    case $entry in
-    *.Workbench.desktop) ;;
-    *) check_entry "$entry" ;;
-    esac
+    check_entry "$entry"
 done
 rm -rf "$scratch/prefix"
