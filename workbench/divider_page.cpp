@@ -42,8 +42,9 @@ void DividerPage::refresh()
     DividerInputs inputs;
     inputs.form = DividerForm(std::max(0, form_->currentIndex()));
     const bool own = source_->currentText() == QString::fromUtf8(my_parts_source.data());
+    // Only the fields the chosen form asks for are shown.
     for (QLineEdit* field : {ratio_, in_, out_, ref_, adj_current_, total_})
-        field->setEnabled(divider_uses(inputs.form, field->objectName().toStdString()));
+        show_field(field->objectName().toStdString(), divider_uses(inputs.form, field->objectName().toStdString()));
     min_->setEnabled(!own);
     max_->setEnabled(!own);
     inputs.ratio = ratio_->text().toStdString();

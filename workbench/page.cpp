@@ -67,6 +67,7 @@ void Page::add_row(std::string_view name, const QString& label, QWidget* field)
     auto* row = new QHBoxLayout;
     row->addWidget(field, 1);
     row->addWidget(message, 1);
+    rows_.insert(qt(name), {form_, row});
     if (label.isEmpty()) {
         form_->addRow(row);
     } else {
@@ -81,6 +82,13 @@ void Page::add_row(std::string_view name, const QString& label, QWidget* field)
     if (!accessible.isEmpty())
         field->setAccessibleName(accessible);
     fields_.push_back(field);
+}
+
+void Page::show_field(std::string_view field, bool shown)
+{
+    const auto row = rows_.value(qt(field));
+    if (row.first)
+        row.first->setRowVisible(row.second, shown);
 }
 
 void Page::add_helper_row(const QString& label, QWidget* helper) { form_->addRow(label, helper); }

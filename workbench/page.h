@@ -70,6 +70,8 @@ protected:
     virtual void refresh() = 0;
 
     QVBoxLayout* column() const { return column_; }
+    // Shows or hides a field's whole row, its caption and message with it.
+    void show_field(std::string_view field, bool shown);
     void show_message(std::string_view field, const QString& message);
 
 private:
@@ -81,6 +83,7 @@ private:
     QVBoxLayout* column_;
     QFormLayout* form_ = nullptr;
     QHash<QString, QLabel*> messages_;
+    QHash<QString, std::pair<QFormLayout*, QLayout*>> rows_;
     std::vector<QWidget*> fields_;
     std::vector<std::unique_ptr<Answers>> answers_;
     bool restoring_ = true; // until the saved values are read back: building the fields changes them

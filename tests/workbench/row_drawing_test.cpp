@@ -74,6 +74,8 @@ TEST(RowDrawing, EachCommandsLineDrawsWhatItSays)
         {{"encode", "4k7", "--tolerance", "5%"},
          "4 bands: yellow violet red gold; 5 bands: yellow violet black brown gold; SMD: 472, 4701",
          "bands: yellow violet red gold"},
+        {{"encode", "12.1k", "--tolerance", "1%"}, "4 bands: none; 5 bands: brown red brown red brown; SMD: 01C",
+         "bands: brown red brown red brown"},
         {{"encode", "1.23456"}, "4 bands: none; 5 bands: none; SMD: none", "none"},
     };
     for (const Case& c : cases)

@@ -28,6 +28,7 @@
 
 #include "support/run_program.h"
 #include "workbench/answers_view.h"
+#include "workbench/drawings/drawing_delegate.h"
 #include "workbench/parts_page.h"
 #include "workbench/settings.h"
 #include "workbench/workbench_window.h"
@@ -179,6 +180,9 @@ TEST_F(Workbench, RowsAreTheCommandsLines)
         const QStringList wanted = program_lines(question.command);
         ASSERT_FALSE(wanted.isEmpty()) << question.command[0];
         EXPECT_EQ(rows_once(question.view, wanted), wanted) << question.command[1];
+        // Each answer is drawn beside its text.
+        const QModelIndex first = find<AnswersView>(question.view)->model()->index(0, 0);
+        EXPECT_TRUE(first.data(vellisk::workbench::drawings::drawing_role).isValid()) << question.command[1];
         // Cleared for the next question on the same page.
         for (const auto& [name, value] : question.fields)
             if (auto* line = qobject_cast<QLineEdit*>(find<QWidget>(name.c_str())))
