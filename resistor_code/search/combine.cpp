@@ -338,13 +338,21 @@ struct Search {
 
 std::vector<std::optional<BestNetwork>> best_networks(const PartsBin& bin, Decimal target, int max_parts)
 {
+    return NetworkSearch(bin).best(target, max_parts);
+}
+
+std::vector<std::optional<BestNetwork>> NetworkSearch::best(Decimal target, int max_parts)
+{
+    const PartsBin& bin = bin_;
     max_parts = std::clamp(max_parts, 1, max_network_parts);
     // The pairs only once a count needs them: one part is often exact already.
-    PairTables tables = pair_tables(bin, false);
+    if (!singles_)
+        singles_ = pair_tables(bin, false);
     std::vector<std::optional<BestNetwork>> best;
     for (int n = 1; n <= max_parts; ++n) {
-        if (n == 2)
-            tables = pair_tables(bin, true);
+        if (n >= 2 && !pairs_)
+            pairs_ = pair_tables(bin, true);
+        const PairTables& tables = n == 1 ? *singles_ : *pairs_;
         NetworkChooser chooser(bin, target);
         Search search{bin, tables, chooser};
         if (std::size_t(n) <= bin.parts_usable()) {

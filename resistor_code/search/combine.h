@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "resistor_code/search/network.h"
+#include "resistor_code/search/pair_tables.h"
 #include "resistor_code/search/parts_bin.h"
 
 namespace vellisk::code {
@@ -24,6 +25,21 @@ struct BestNetwork {
 // The list ends at the first exact count; an entry is empty when the bin
 // holds fewer than n parts. The target must be above 0.
 std::vector<std::optional<BestNetwork>> best_networks(const PartsBin& bin, Decimal target, int max_parts);
+
+// The same search for many targets over one bin: the tables of pairs are
+// built at the first target that needs them and kept for the next, which a
+// batch of targets would otherwise pay for at every line. The bin must
+// outlive the search. One search serves one thread at a time; searches of
+// their own may run at once.
+class NetworkSearch {
+public:
+    explicit NetworkSearch(const PartsBin& bin) : bin_(bin) {}
+    std::vector<std::optional<BestNetwork>> best(Decimal target, int max_parts);
+
+private:
+    const PartsBin& bin_;
+    std::optional<PairTables> singles_, pairs_;
+};
 
 // The lowest and highest resistance any network of up to max_parts parts from
 // the bin can have: all of the smallest in parallel, all of the largest in series.

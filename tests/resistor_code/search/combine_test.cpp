@@ -109,12 +109,17 @@ std::vector<std::optional<std::string>> brute_force(const PartsBin& bin, __int12
     return best;
 }
 
-std::vector<std::optional<std::string>> searched(const PartsBin& bin, Decimal target, int max_parts)
+std::vector<std::optional<std::string>> texts_of(const PartsBin& bin, const std::vector<std::optional<BestNetwork>>& found)
 {
     std::vector<std::optional<std::string>> texts;
-    for (const auto& best : best_networks(bin, target, max_parts))
+    for (const auto& best : found)
         texts.push_back(best ? std::optional(network_text(best->network, bin)) : std::nullopt);
     return texts;
+}
+
+std::vector<std::optional<std::string>> searched(const PartsBin& bin, Decimal target, int max_parts)
+{
+    return texts_of(bin, best_networks(bin, target, max_parts));
 }
 
 PartsBin stock(std::vector<std::pair<const char*, std::optional<int>>> lines)
@@ -134,6 +139,21 @@ TEST(Combine, MatchesTryingEveryNetworkOfEveryShape)
     ASSERT_EQ(e6.parts.size(), 13u);
     for (int target : targets)
         EXPECT_EQ(searched(e6, Decimal{std::uint64_t(target), 0}, 4), brute_force(e6, target, 4)) << target;
+}
+
+TEST(Combine, OneSearchServesManyTargetsAsSeparateSearchesWould)
+{
+    // As a batch uses it: the tables kept from one target must not colour the
+    // next, whichever part counts come first (1 part needs no pairs).
+    const PartsBin e6 = std::get<PartsBin>(series_bin(ESeries::E6, value("10"), value("1k")));
+    NetworkSearch search(e6);
+    int max_parts = 1;
+    for (int target : targets) {
+        EXPECT_EQ(texts_of(e6, search.best(Decimal{std::uint64_t(target), 0}, max_parts)),
+                  brute_force(e6, target, max_parts))
+            << target << " with " << max_parts;
+        max_parts = max_parts % max_network_parts + 1;
+    }
 }
 
 TEST(Combine, KeepsToTheCountsInStock)
