@@ -61,11 +61,16 @@ Lines divider_lines(const code::PartsBin& bin, const DividerAnswer& answer)
     Lines lines;
     for (const auto& [parts, d] : dividers_of(answer)) {
         const DividerFigures f = figures_of(*d, answer);
+        // The error follows what was asked for: the ratio's, or a regulator's output voltage's.
+        const bool by_output = answer.reference.has_value();
         std::string line = parts_text(parts) + ": R1 " + network_text(d->r1, bin) + ", R2 " + network_text(d->r2, bin)
-                           + ": ratio " + six_digits(d->ratio) + " (" + divider_error_text(*d) + "), "
-                           + six_digits(f.min_ratio) + " … " + six_digits(f.max_ratio) + " at ±"
+                           + ": ratio " + six_digits(d->ratio) + (by_output ? "" : " (" + divider_error_text(*d) + ")")
+                           + ", " + six_digits(f.min_ratio) + " … " + six_digits(f.max_ratio) + " at ±"
                            + plain_text(answer.tolerance_percent) + " %";
-        if (f.vout)
+        if (by_output)
+            line += "; Vout " + si_text(*f.vout, "V") + " (" + divider_error_text(*d) + "), " + si_text(*f.vout_min, "V")
+                    + " … " + si_text(*f.vout_max, "V") + "; " + si_text(*f.current, "A");
+        else if (f.vout)
             line += "; Vout " + si_text(*f.vout, "V") + " (" + si_text(*f.vout_min, "V") + " … "
                     + si_text(*f.vout_max, "V") + "); " + si_text(*f.current, "A");
         lines.push_back(std::move(line));

@@ -22,7 +22,7 @@ constexpr OptionRow divider_options[] = {
     {"ratio", "R", "The ratio R2/(R1+R2) wanted, above 0 and below 1."},
     {"in", "V", "The input voltage; with --out, the ratio is out/in."},
     {"out", "V", "The output voltage wanted."},
-    {"ref", "V", "A regulator's feedback reference; with --out, the ratio is ref/out."},
+    {"ref", "V", "A regulator's feedback reference; with --out, the ratio is ref/out, and the divider is chosen by its output voltage's error."},
     parts_series_option,
     {"min", "VALUE", "The smallest part (default 1 kΩ)."},
     {"max", "VALUE", "The largest part (default 1 MΩ)."},
@@ -83,7 +83,8 @@ int run_divider(const Arguments& arguments, const Streams& streams)
     const ChosenParts& parts = std::get<ChosenParts>(chosen);
     const WantedRatio& w = std::get<WantedRatio>(wanted);
     const answers::DividerAnswer answer{approximate(w.ratio, 0), w.input, w.reference, parts.tolerance,
-                                        parts.tolerance_percent, code::best_dividers(parts.bin, w.ratio), w.given};
+                                        parts.tolerance_percent, code::best_dividers(parts.bin, w.ratio, w.reference ? code::DividerMeasure::output : code::DividerMeasure::ratio),
+                                        w.given};
     write_line(streams, arguments.has("json") ? answers::divider_json(parts.bin, answer)
                                               : answers::joined(answers::divider_lines(parts.bin, answer)));
     return exit_ok;

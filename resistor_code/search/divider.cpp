@@ -35,8 +35,10 @@ Fraction exactly(const Side& side, const std::vector<BigNatural>& values)
 // that passes is compared at once.
 class DividerChooser {
 public:
-    DividerChooser(const PartsBin& bin, const Fraction& wanted)
-        : bin_(bin), wanted_(wanted), ratio_(approximate(wanted, 0))
+    DividerChooser(const PartsBin& bin, const Fraction& wanted, DividerMeasure measure)
+        : bin_(bin), measure_(measure), ratio_(approximate(wanted, 0)),
+          aim_(measure == DividerMeasure::ratio ? wanted : Fraction{wanted.denominator, wanted.numerator}),
+          rough_aim_(approximate(aim_, 0))
     {
         const int base = lowest_exponent(bin);
         for (const Part& part : bin.parts)
@@ -46,11 +48,13 @@ public:
 
     double wanted() const { return ratio_; }
 
-    // Whether a divider of this ratio could still win.
+    // Whether a divider of this ratio could still win. Either measure moves
+    // one way with the ratio, so the searches walk the tables alike for both.
     Offer offer(double ratio, Side top, Side bottom)
     {
-        const double error = std::fabs(ratio - ratio_);
-        if (error > best_ + 1e-14 * (ratio_ + best_))
+        const double value = measure_ == DividerMeasure::ratio ? ratio : 1 / ratio;
+        const double error = std::fabs(value - rough_aim_);
+        if (error > best_ + 1e-14 * (rough_aim_ + best_))
             return {Offered::hopeless, ratio};
         if (!in_stock(top, bottom))
             return {Offered::passed, ratio};
@@ -60,7 +64,8 @@ public:
         // R2 / (R1 + R2) = (n2/d2) / ((n1 d2 + n2 d1)/(d1 d2)) = n2 d1 / (n1 d2 + n2 d1),
         // over the numerator of the sum.
         c.ratio = {c.r2.numerator * c.r1.denominator, c.sum.numerator};
-        c.error = distance(c.ratio, wanted_);
+        c.error = measure_ == DividerMeasure::ratio ? distance(c.ratio, aim_)
+                                                    : distance({c.ratio.denominator, c.ratio.numerator}, aim_);
         if (!champion_ || wins(c, *champion_))
             champion_ = std::move(c);
         return {Offered::taken, ratio};
@@ -72,12 +77,13 @@ public:
             return std::nullopt;
         const double ratio = approximate(champion_->ratio, 0);
         const bool exact = champion_->error.numerator.is_zero();
+        const double value = measure_ == DividerMeasure::ratio ? ratio : 1 / ratio;
         return Divider{champion_->top.build(bin_),
                        champion_->bottom.build(bin_),
                        approximate(champion_->r1, base_),
                        approximate(champion_->r2, base_),
                        ratio,
-                       exact ? 0.0 : (ratio - ratio_) / ratio_ * 100,
+                       exact ? 0.0 : (value - rough_aim_) / rough_aim_ * 100,
                        exact};
     }
 
@@ -129,8 +135,10 @@ private:
     }
 
     const PartsBin& bin_;
-    Fraction wanted_;
+    DividerMeasure measure_;
     double ratio_;
+    Fraction aim_;     // the measure's wanted value
+    double rough_aim_; // the same to double precision
     int base_ = 0;
     std::vector<BigNatural> values_;
     double best_ = HUGE_VAL;
@@ -173,14 +181,22 @@ void search_bottoms(DividerChooser& chooser, const std::vector<double>& singles,
 
 } // namespace
 
-Dividers best_dividers(const PartsBin& bin, const Fraction& wanted)
+Dividers best_dividers(const PartsBin& bin, const Fraction& wanted, DividerMeasure measure)
 {
+    return DividerSearch(bin).best(wanted, measure);
+}
+
+Dividers DividerSearch::best(const Fraction& wanted, DividerMeasure measure)
+{
+    const PartsBin& bin = bin_;
+    if (!tables_)
+        tables_ = pair_tables(bin, bin.parts_usable() >= 3);
+    const PairTables& tables = *tables_;
     Dividers best;
-    const PairTables tables = pair_tables(bin, bin.parts_usable() >= 3);
-    DividerChooser two(bin, wanted);
+    DividerChooser two(bin, wanted, measure);
     search_tops(two, tables.singles, Join::none, nullptr);
     best.two_parts = two.chosen();
-    DividerChooser three(bin, wanted);
+    DividerChooser three(bin, wanted, measure);
     for (Join join : {Join::series, Join::parallel}) {
         const auto& pairs = join == Join::series ? tables.series : tables.parallel;
         search_tops(three, tables.singles, join, &pairs);

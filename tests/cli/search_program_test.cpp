@@ -175,12 +175,18 @@ TEST(SearchProgram, CombineReadsTargetsFromStandardInput)
 
 TEST(SearchProgram, DividerForEachForm)
 {
-    const Result ref = run({"divider", "--ref", "0.8", "--out", "3.3", "--series", "E96"});
+    // A regulator: chosen by the output voltage, whose error is printed by it.
+    const Result ref = run({"divider", "--ref", "0.9", "--out", "12.91", "--series", "E12"});
     EXPECT_EQ(ref.exit_code, 0);
-    EXPECT_EQ(ref.out, "2 parts: R1 3.57 kΩ, R2 1.15 kΩ: ratio 0.243644 (+0.50 %), 0.239977 … 0.247349 at ±1 %; "
-                       "Vout 3.28348 V (3.2343 V … 3.33365 V); 695.652 µA\n"
-                       "3 parts: R1 10.5 kΩ || 7.5 kΩ, R2 1.4 kΩ: ratio 0.242424 (exact), 0.23877 … 0.246116 at ±1 %; "
-                       "Vout 3.3 V (3.2505 V … 3.35051 V); 571.429 µA\n");
+    EXPECT_EQ(ref.out, "2 parts: R1 15 kΩ, R2 1.2 kΩ: ratio 0.0740741, 0.0614334 … 0.0890688 at ±10 %; "
+                       "Vout 12.15 V (-5.89 %), 10.1045 V … 14.65 V; 750 µA\n"
+                       "3 parts: R1 56 kΩ, R2 39 kΩ || 4.7 kΩ: ratio 0.0696826, 0.0577446 … 0.0838689 at ±10 %; "
+                       "Vout 12.9157 V (+0.04 %), 10.731 V … 15.5859 V; 214.566 µA\n");
+    const Result ref_json = run({"divider", "--ref", "0.8", "--out", "3.3", "--series", "E96", "--json"});
+    EXPECT_NE(ref_json.out.find("\"r1\": 3570, \"r2\": 1150, \"ratio\": 0.24364406779661, "
+                                "\"error_percent\": -0.50065876152832, "),
+              std::string::npos)
+        << ref_json.out;
 
     const Result input = run({"divider", "--in", "5V", "--out", "3.3 V", "--json"});
     EXPECT_TRUE(input.out.starts_with("{\"ratio\": 0.66, \"best\": [{\"parts\": 2, \"r1\": 4700, \"r2\": 9100, "

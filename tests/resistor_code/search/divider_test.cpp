@@ -16,8 +16,10 @@ struct Tried {
 };
 
 // Every divider of two or three parts from whole-ohm values, best by the
-// rules: error, then R1 + R2, then fewer distinct values, then text.
-std::pair<std::string, std::string> best_divider_tried(const PartsBin& bin, __int128 wn, __int128 wd)
+// rules: error (of the ratio, or of its inverse, the output over the
+// reference), then R1 + R2, then fewer distinct values, then text.
+std::pair<std::string, std::string> best_divider_tried(const PartsBin& bin, __int128 wn, __int128 wd,
+                                                       DividerMeasure measure = DividerMeasure::ratio)
 {
     struct Side {
         __int128 n, d;
@@ -40,6 +42,10 @@ std::pair<std::string, std::string> best_divider_tried(const PartsBin& bin, __in
         // |n2 d1 / (n2 d1 + n1 d2) - wn/wd| as a fraction, and R1 + R2.
         auto error = [&](const Side& t, const Side& b) {
             const __int128 num = b.n * t.d, den = b.n * t.d + t.n * b.d;
+            if (measure == DividerMeasure::output) {
+                const __int128 diff = den * wn - wd * num;
+                return std::pair{diff < 0 ? -diff : diff, num * wn};
+            }
             const __int128 diff = num * wd - wn * den;
             return std::pair{diff < 0 ? -diff : diff, den * wd};
         };
@@ -96,9 +102,10 @@ std::pair<std::string, std::string> best_divider_tried(const PartsBin& bin, __in
     return {best_of(two), best_of(three)};
 }
 
-std::pair<std::string, std::string> divider_found(const PartsBin& bin, const Fraction& wanted)
+std::pair<std::string, std::string> divider_found(const PartsBin& bin, const Fraction& wanted,
+                                                  DividerMeasure measure = DividerMeasure::ratio)
 {
-    const Dividers best = best_dividers(bin, wanted);
+    const Dividers best = best_dividers(bin, wanted, measure);
     const auto text = [&](const Divider& d) { return network_text(d.r1, bin) + "\n" + network_text(d.r2, bin); };
     return {text(*best.two_parts), text(*best.three_parts)};
 }
@@ -108,9 +115,38 @@ TEST(Divider, MatchesTryingEveryDivider)
     const PartsBin e6 = std::get<PartsBin>(series_bin(ESeries::E6, value("10"), value("1k")));
     const std::pair<int, int> ratios[] = {{1, 2}, {1, 3}, {1, 10}, {1, 100}, {1, 1000}, {99, 100}, {3, 7}, {5, 12},
                                           {33, 50}, {1, 7}, {999, 1000}, {2, 3}};
-    for (const auto& [n, d] : ratios)
-        EXPECT_EQ(divider_found(e6, {BigNatural(std::uint64_t(n)), BigNatural(std::uint64_t(d))}), best_divider_tried(e6, n, d))
-            << n << "/" << d;
+    for (DividerMeasure measure : {DividerMeasure::ratio, DividerMeasure::output})
+        for (const auto& [n, d] : ratios)
+            EXPECT_EQ(divider_found(e6, {BigNatural(std::uint64_t(n)), BigNatural(std::uint64_t(d))}, measure),
+                      best_divider_tried(e6, n, d, measure))
+                << n << "/" << d << (measure == DividerMeasure::output ? " by output" : "");
+}
+
+TEST(Divider, ARegulatorIsJudgedByItsOutputVoltage)
+{
+    // 0.9 V reference, 12.91 V wanted, E12: by the ratio 47k over 3.3k is
+    // nearest (13.72 V, +6.3 %), by the output 15k over 1.2k (12.15 V, -5.9 %).
+    const PartsBin e12 = std::get<PartsBin>(series_bin(ESeries::E12, value("1k"), value("1M")));
+    const Fraction wanted = quotient(value("0.9"), value("12.91"));
+    EXPECT_EQ(divider_found(e12, wanted).first, "47 kΩ\n3.3 kΩ");
+    const Dividers by_output = best_dividers(e12, wanted, DividerMeasure::output);
+    EXPECT_EQ(network_text(by_output.two_parts->r1, e12) + "\n" + network_text(by_output.two_parts->r2, e12),
+              "15 kΩ\n1.2 kΩ");
+    // The error printed is the output's: 0.9 x 16.2 / 1.2 = 12.15 V.
+    EXPECT_NEAR(by_output.two_parts->error_percent, (12.15 - 12.91) / 12.91 * 100, 1e-9);
+}
+
+TEST(Divider, OneSearchServesManyRatios)
+{
+    const PartsBin e6 = std::get<PartsBin>(series_bin(ESeries::E6, value("10"), value("1k")));
+    DividerSearch search(e6);
+    for (const auto& [n, d] : {std::pair{1, 3}, {2, 3}, {1, 100}}) {
+        const Fraction wanted{BigNatural(std::uint64_t(n)), BigNatural(std::uint64_t(d))};
+        const Dividers kept = search.best(wanted, DividerMeasure::output);
+        const Dividers alone = best_dividers(e6, wanted, DividerMeasure::output);
+        EXPECT_EQ(network_text(kept.three_parts->r1, e6), network_text(alone.three_parts->r1, e6));
+        EXPECT_EQ(network_text(kept.three_parts->r2, e6), network_text(alone.three_parts->r2, e6));
+    }
 }
 
 TEST(Divider, OnATieTheSmallerPairAndTheCounts)
