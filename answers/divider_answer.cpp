@@ -38,14 +38,25 @@ DividerFigures figures_of(const code::Divider& d, const DividerAnswer& answer)
     return f;
 }
 
-// The dividers found, each with its part count.
-std::vector<std::pair<std::size_t, const code::Divider*>> dividers_of(const DividerAnswer& answer)
+// The dividers found in order, each with its part count; a runner-up follows its size's best.
+struct Found {
+    std::size_t parts;
+    const code::Divider* divider;
+    bool runner_up;
+};
+
+std::vector<Found> dividers_of(const DividerAnswer& answer)
 {
-    std::vector<std::pair<std::size_t, const code::Divider*>> all;
-    if (answer.best.two_parts)
-        all.push_back({2, &*answer.best.two_parts});
-    if (answer.best.three_parts)
-        all.push_back({3, &*answer.best.three_parts});
+    std::vector<Found> all;
+    const auto add = [&](std::size_t parts, const std::optional<code::Divider>& best, const std::vector<code::Divider>& more) {
+        if (!best)
+            return;
+        all.push_back({parts, &*best, false});
+        for (const code::Divider& other : more)
+            all.push_back({parts, &other, true});
+    };
+    add(2, answer.best.two_parts, answer.best.two_more);
+    add(3, answer.best.three_parts, answer.best.three_more);
     return all;
 }
 
@@ -59,11 +70,11 @@ std::string divider_error_text(const code::Divider& d)
 Lines divider_lines(const code::PartsBin& bin, const DividerAnswer& answer)
 {
     Lines lines;
-    for (const auto& [parts, d] : dividers_of(answer)) {
+    for (const auto& [parts, d, runner_up] : dividers_of(answer)) {
         const DividerFigures f = figures_of(*d, answer);
         // The error follows what was asked for: the ratio's, or a regulator's output voltage's.
         const bool by_output = answer.reference.has_value();
-        std::string line = parts_text(parts) + ": R1 " + network_text(d->r1, bin) + ", R2 " + network_text(d->r2, bin)
+        std::string line = (runner_up ? "  " : parts_text(parts) + ": ") + "R1 " + network_text(d->r1, bin) + ", R2 " + network_text(d->r2, bin)
                            + ": ratio " + six_digits(d->ratio) + (by_output ? "" : " (" + divider_error_text(*d) + ")")
                            + ", " + six_digits(f.min_ratio) + " … " + six_digits(f.max_ratio) + " at ±"
                            + plain_text(answer.tolerance_percent) + " %";
@@ -81,7 +92,7 @@ Lines divider_lines(const code::PartsBin& bin, const DividerAnswer& answer)
 std::string divider_json(const code::PartsBin& bin, const DividerAnswer& answer)
 {
     json::Array list;
-    for (const auto& [parts, d] : dividers_of(answer)) {
+    for (const auto& [parts, d, runner_up] : dividers_of(answer)) {
         const DividerFigures f = figures_of(*d, answer);
         list.add(json::Object()
                      .add("parts", json::integer(static_cast<long long>(parts)))

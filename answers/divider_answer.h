@@ -24,6 +24,7 @@ struct DividerAnswer {
 
 // One line for the two-part divider and one for the three-part one:
 // "2 parts: R1 10 kΩ, R2 4.7 kΩ: ratio 0.319728 (-0.08 %), 0.30856 … 0.33124 at ±5 %",
+// each runner-up on a line of its own under its size's best, indented by two spaces,
 // then "; Vout 1.59864 V (1.5428 V … 1.6562 V); 340.136 µA" where a voltage is known. With a
 // regulator's reference the error is the output voltage's, and stands by it:
 // "ratio 0.243644, 0.239977 … 0.247349 at ±1 %; Vout 3.28348 V (-0.50 %), 3.2343 V … 3.33365 V; 695.652 µA".

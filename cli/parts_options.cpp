@@ -106,6 +106,25 @@ std::variant<ChosenParts, Refusal> named_parts(const Arguments& arguments, const
 
 } // namespace
 
+code::Outcome<int> answers_wanted(const Arguments& arguments)
+{
+    const auto text = arguments.value("count");
+    if (!text)
+        return 1;
+    const std::string_view word = code::trimmed(*text);
+    int count = 0;
+    for (char c : word) {
+        if (c < '0' || c > '9' || count > code::max_answers)
+            return code::BadValue{"--count " + code::quoted(*text) + ": expected a whole number from 1 to "
+                                  + std::to_string(code::max_answers)};
+        count = count * 10 + (c - '0');
+    }
+    if (count < 1 || count > code::max_answers)
+        return code::BadValue{"--count " + code::quoted(*text) + ": expected a whole number from 1 to "
+                              + std::to_string(code::max_answers)};
+    return count;
+}
+
 std::variant<ChosenParts, Refusal> chosen_parts(const Arguments& arguments, const char* default_min,
                                                 const char* default_max, std::FILE* input)
 {

@@ -7,7 +7,9 @@
 #include "cli/argument_reader.h"
 #include "cli/refusal.h"
 #include "resistor_code/numbers/decimal.h"
+#include "resistor_code/numbers/outcome.h"
 #include "resistor_code/search/parts_bin.h"
+#include "resistor_code/search/search_limits.h"
 
 // Where the parts of `combine` and `divider` come from: a series between two
 // values or a stock list, less the values left out, and the tolerance their
@@ -26,6 +28,12 @@ inline constexpr OptionRow stock_option{
     true};
 inline constexpr OptionRow parts_tolerance_option{
     "tolerance", "P%", "Each part's tolerance for the range (default the series', 5% for a stock)."};
+
+inline constexpr OptionRow count_option{
+    "count", "N", "Up to N answers for each number of parts, best first, 1 to 20 (default 1)."};
+
+// --count: how many answers for each number of parts, 1 (not given) to code::max_answers.
+code::Outcome<int> answers_wanted(const Arguments& arguments);
 
 struct ChosenParts {
     code::PartsBin bin;

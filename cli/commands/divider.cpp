@@ -29,6 +29,7 @@ constexpr OptionRow divider_options[] = {
     exclude_option,
     stock_option,
     parts_tolerance_option,
+    count_option,
 };
 
 // The ratio asked for, and the voltage it was asked from.
@@ -80,10 +81,16 @@ int run_divider(const Arguments& arguments, const Streams& streams)
     const auto chosen = chosen_parts(arguments, "1k", "1M", streams.in);
     if (const auto* refusal = std::get_if<Refusal>(&chosen))
         return refused(streams, *refusal);
+    const auto count = answers_wanted(arguments);
+    if (const auto* bad = std::get_if<code::BadValue>(&count))
+        return refused(streams, *bad);
     const ChosenParts& parts = std::get<ChosenParts>(chosen);
     const WantedRatio& w = std::get<WantedRatio>(wanted);
     const answers::DividerAnswer answer{approximate(w.ratio, 0), w.input, w.reference, parts.tolerance,
-                                        parts.tolerance_percent, code::best_dividers(parts.bin, w.ratio, w.reference ? code::DividerMeasure::output : code::DividerMeasure::ratio),
+                                        parts.tolerance_percent, code::DividerSearch(parts.bin).ranked(w.ratio,
+                                                                                w.reference ? code::DividerMeasure::output
+                                                                                            : code::DividerMeasure::ratio,
+                                                                                {std::get<int>(count)}),
                                         w.given};
     write_line(streams, arguments.has("json") ? answers::divider_json(parts.bin, answer)
                                               : answers::joined(answers::divider_lines(parts.bin, answer)));

@@ -7,6 +7,7 @@
 #include "resistor_code/search/network.h"
 #include "resistor_code/search/pair_tables.h"
 #include "resistor_code/search/parts_bin.h"
+#include "resistor_code/search/search_limits.h"
 
 namespace vellisk::code {
 
@@ -34,7 +35,13 @@ std::vector<std::optional<BestNetwork>> best_networks(const PartsBin& bin, Decim
 class NetworkSearch {
 public:
     explicit NetworkSearch(const PartsBin& bin) : bin_(bin) {}
+    // As best_networks.
     std::vector<std::optional<BestNetwork>> best(Decimal target, int max_parts);
+    // For each part count, up to limits.count networks, best first by the same
+    // order, each a network of its own (the same parts in another order are
+    // one network); empty when the bin holds fewer parts. The list ends at the
+    // first count whose best is exact.
+    std::vector<std::vector<BestNetwork>> ranked(Decimal target, int max_parts, const SearchLimits& limits);
 
 private:
     const PartsBin& bin_;

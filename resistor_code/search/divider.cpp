@@ -2,6 +2,8 @@
 #include "resistor_code/search/divider.h"
 
 #include <cmath>
+#include <iterator>
+#include <queue>
 
 #include "resistor_code/search/pair_tables.h"
 
@@ -30,13 +32,14 @@ Fraction exactly(const Side& side, const std::vector<BigNatural>& values)
     return side.join == Join::none ? part(side.a) : joined_ohms(side.join, part(side.a), part(side.b));
 }
 
-// Keeps the best divider offered: screened in double precision with a wide
-// margin, then compared exactly. The searches offer a few per part, so each
-// that passes is compared at once.
+// Keeps the best dividers offered, up to `count`: screened in double
+// precision with a wide margin against the count-th smallest error taken,
+// then compared exactly. The searches offer a few per part, so each that
+// passes is compared at once. Each divider is offered once.
 class DividerChooser {
 public:
-    DividerChooser(const PartsBin& bin, const Fraction& wanted, DividerMeasure measure)
-        : bin_(bin), measure_(measure), ratio_(approximate(wanted, 0)),
+    DividerChooser(const PartsBin& bin, const Fraction& wanted, DividerMeasure measure, std::size_t count)
+        : bin_(bin), measure_(measure), count_(count), ratio_(approximate(wanted, 0)),
           aim_(measure == DividerMeasure::ratio ? wanted : Fraction{wanted.denominator, wanted.numerator}),
           rough_aim_(approximate(aim_, 0))
     {
@@ -47,6 +50,7 @@ public:
     }
 
     double wanted() const { return ratio_; }
+    std::size_t count() const { return count_; }
 
     // Whether a divider of this ratio could still win. Either measure moves
     // one way with the ratio, so the searches walk the tables alike for both.
@@ -54,11 +58,11 @@ public:
     {
         const double value = measure_ == DividerMeasure::ratio ? ratio : 1 / ratio;
         const double error = std::fabs(value - rough_aim_);
-        if (error > best_ + 1e-14 * (rough_aim_ + best_))
+        if (error > bound_ + 1e-14 * (rough_aim_ + bound_))
             return {Offered::hopeless, ratio};
         if (!in_stock(top, bottom))
             return {Offered::passed, ratio};
-        best_ = std::min(best_, error);
+        note_error(error);
         Candidate c{top, bottom, exactly(top, values_), exactly(bottom, values_), {}, {}, {}};
         c.sum = joined_ohms(Join::series, c.r1, c.r2);
         // R2 / (R1 + R2) = (n2/d2) / ((n1 d2 + n2 d1)/(d1 d2)) = n2 d1 / (n1 d2 + n2 d1),
@@ -66,25 +70,29 @@ public:
         c.ratio = {c.r2.numerator * c.r1.denominator, c.sum.numerator};
         c.error = measure_ == DividerMeasure::ratio ? distance(c.ratio, aim_)
                                                     : distance({c.ratio.denominator, c.ratio.numerator}, aim_);
-        if (!champion_ || wins(c, *champion_))
-            champion_ = std::move(c);
+        if (champions_.size() < count_ || wins(c, champions_.back())) {
+            auto at = champions_.begin();
+            while (at != champions_.end() && !wins(c, *at))
+                ++at;
+            champions_.insert(at, std::move(c));
+            if (champions_.size() > count_)
+                champions_.pop_back();
+        }
         return {Offered::taken, ratio};
     }
 
-    std::optional<Divider> chosen() const
+    // The dividers kept, best first.
+    std::vector<Divider> chosen() const
     {
-        if (!champion_)
-            return std::nullopt;
-        const double ratio = approximate(champion_->ratio, 0);
-        const bool exact = champion_->error.numerator.is_zero();
-        const double value = measure_ == DividerMeasure::ratio ? ratio : 1 / ratio;
-        return Divider{champion_->top.build(bin_),
-                       champion_->bottom.build(bin_),
-                       approximate(champion_->r1, base_),
-                       approximate(champion_->r2, base_),
-                       ratio,
-                       exact ? 0.0 : (value - rough_aim_) / rough_aim_ * 100,
-                       exact};
+        std::vector<Divider> chosen;
+        for (const Candidate& c : champions_) {
+            const double ratio = approximate(c.ratio, 0);
+            const bool exact = c.error.numerator.is_zero();
+            const double value = measure_ == DividerMeasure::ratio ? ratio : 1 / ratio;
+            chosen.push_back({c.top.build(bin_), c.bottom.build(bin_), approximate(c.r1, base_), approximate(c.r2, base_),
+                              ratio, exact ? 0.0 : (value - rough_aim_) / rough_aim_ * 100, exact});
+        }
+        return chosen;
     }
 
 private:
@@ -92,6 +100,19 @@ private:
         Side top, bottom;
         Fraction r1, r2, ratio, error, sum;
     };
+
+    // The bound moves to the count-th smallest error taken so far.
+    void note_error(double error)
+    {
+        if (nearest_errors_.size() < count_)
+            nearest_errors_.push(error);
+        else if (error < nearest_errors_.top()) {
+            nearest_errors_.pop();
+            nearest_errors_.push(error);
+        }
+        if (nearest_errors_.size() == count_)
+            bound_ = nearest_errors_.top();
+    }
 
     bool in_stock(const Side& top, const Side& bottom) const
     {
@@ -136,13 +157,15 @@ private:
 
     const PartsBin& bin_;
     DividerMeasure measure_;
+    std::size_t count_;
     double ratio_;
     Fraction aim_;     // the measure's wanted value
     double rough_aim_; // the same to double precision
     int base_ = 0;
     std::vector<BigNatural> values_;
-    double best_ = HUGE_VAL;
-    std::optional<Candidate> champion_;
+    double bound_ = HUGE_VAL;                    // the count_-th smallest error taken
+    std::priority_queue<double> nearest_errors_; // the count_ smallest, the largest on top
+    std::vector<Candidate> champions_;           // best first
 };
 
 double ratio_of(double r1, double r2) { return r2 / (r1 + r2); }
@@ -156,12 +179,12 @@ void search_tops(DividerChooser& chooser, const std::vector<double>& singles, Jo
         const double wanted_r1 = r2 * (1 - w) / w;
         if (tops == nullptr) {
             const std::size_t at = std::size_t(std::lower_bound(singles.begin(), singles.end(), wanted_r1) - singles.begin());
-            visit_around(singles.size(), at, w, [&](std::size_t k) {
+            visit_around(singles.size(), at, w, chooser.count(), [&](std::size_t k) {
                 return chooser.offer(ratio_of(singles[k], r2), {Join::none, std::uint16_t(k)}, {Join::none, std::uint16_t(b)});
             });
             continue;
         }
-        visit_around(tops->size(), first_not_below(*tops, wanted_r1), w, [&](std::size_t k) {
+        visit_around(tops->size(), first_not_below(*tops, wanted_r1), w, chooser.count(), [&](std::size_t k) {
             return chooser.offer(ratio_of((*tops)[k].ohms, r2), Side::of(join, (*tops)[k]), {Join::none, std::uint16_t(b)});
         });
     }
@@ -173,7 +196,7 @@ void search_bottoms(DividerChooser& chooser, const std::vector<double>& singles,
     const double w = chooser.wanted();
     for (std::size_t a = 0; a < singles.size(); ++a) {
         const double r1 = singles[a];
-        visit_around(bottoms.size(), first_not_below(bottoms, r1 * w / (1 - w)), w, [&](std::size_t k) {
+        visit_around(bottoms.size(), first_not_below(bottoms, r1 * w / (1 - w)), w, chooser.count(), [&](std::size_t k) {
             return chooser.offer(ratio_of(r1, bottoms[k].ohms), {Join::none, std::uint16_t(a)}, Side::of(join, bottoms[k]));
         });
     }
@@ -188,21 +211,33 @@ Dividers best_dividers(const PartsBin& bin, const Fraction& wanted, DividerMeasu
 
 Dividers DividerSearch::best(const Fraction& wanted, DividerMeasure measure)
 {
+    return ranked(wanted, measure, {});
+}
+
+Dividers DividerSearch::ranked(const Fraction& wanted, DividerMeasure measure, const SearchLimits& limits)
+{
     const PartsBin& bin = bin_;
     if (!tables_)
         tables_ = pair_tables(bin, bin.parts_usable() >= 3);
     const PairTables& tables = *tables_;
+    const std::size_t count = std::size_t(std::max(limits.count, 1));
+    const auto split = [](std::vector<Divider> found, std::optional<Divider>& best, std::vector<Divider>& more) {
+        if (found.empty())
+            return;
+        best = std::move(found.front());
+        more.assign(std::make_move_iterator(found.begin() + 1), std::make_move_iterator(found.end()));
+    };
     Dividers best;
-    DividerChooser two(bin, wanted, measure);
+    DividerChooser two(bin, wanted, measure, count);
     search_tops(two, tables.singles, Join::none, nullptr);
-    best.two_parts = two.chosen();
-    DividerChooser three(bin, wanted, measure);
+    split(two.chosen(), best.two_parts, best.two_more);
+    DividerChooser three(bin, wanted, measure, count);
     for (Join join : {Join::series, Join::parallel}) {
         const auto& pairs = join == Join::series ? tables.series : tables.parallel;
         search_tops(three, tables.singles, join, &pairs);
         search_bottoms(three, tables.singles, join, pairs);
     }
-    best.three_parts = three.chosen();
+    split(three.chosen(), best.three_parts, best.three_more);
     return best;
 }
 

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "resistor_code/numbers/big_natural.h"
 #include "resistor_code/search/network.h"
 #include "resistor_code/search/pair_tables.h"
 #include "resistor_code/search/parts_bin.h"
+#include "resistor_code/search/search_limits.h"
 
 namespace vellisk::code {
 
@@ -22,6 +24,8 @@ struct Divider {
 struct Dividers {
     std::optional<Divider> two_parts;   // R1 and R2 single parts
     std::optional<Divider> three_parts; // one side a series or parallel pair
+    // When more than one was asked for: the next best of each size, in order.
+    std::vector<Divider> two_more = {}, three_more = {};
 };
 
 // What a divider is judged by. `ratio`: R2 / (R1 + R2), against the ratio
@@ -44,6 +48,9 @@ class DividerSearch {
 public:
     explicit DividerSearch(const PartsBin& bin) : bin_(bin) {}
     Dividers best(const Fraction& wanted, DividerMeasure measure = DividerMeasure::ratio);
+    // Up to limits.count dividers of each size, best first by the same order,
+    // each a divider of its own.
+    Dividers ranked(const Fraction& wanted, DividerMeasure measure, const SearchLimits& limits);
 
 private:
     const PartsBin& bin_;

@@ -203,6 +203,33 @@ TEST(SearchProgram, DividerForEachForm)
                          "\"vout_min\": null, \"vout_max\": null, \"current_amps\": null}]}\n");
 }
 
+TEST(SearchProgram, CountListsTheNextBestUnderEachCountsBest)
+{
+    const Result text = run({"combine", "1234", "--parts", "2", "--count", "3"});
+    EXPECT_EQ(text.exit_code, 0);
+    EXPECT_EQ(text.out, "1 part: 1.2 kΩ = 1.2 kΩ (-2.76 %), 1.14 kΩ … 1.26 kΩ at ±5 %\n"
+                        "  1.3 kΩ = 1.3 kΩ (+5.35 %), 1.235 kΩ … 1.365 kΩ at ±5 %\n"
+                        "  1.1 kΩ = 1.1 kΩ (-10.86 %), 1.045 kΩ … 1.155 kΩ at ±5 %\n"
+                        "2 parts: 24 kΩ || 1.3 kΩ = 1.2332 kΩ (-0.06 %), 1.17154 kΩ … 1.29486 kΩ at ±5 %\n"
+                        "  1.2 kΩ + 33 Ω = 1.233 kΩ (-0.08 %), 1.17135 kΩ … 1.29465 kΩ at ±5 %\n"
+                        "  1.2 kΩ + 36 Ω = 1.236 kΩ (+0.16 %), 1.1742 kΩ … 1.2978 kΩ at ±5 %\n");
+
+    // Still ends at the first exact count; every answer in "best", in order.
+    const Result json = run({"combine", "4k7", "--count", "2", "--json"});
+    EXPECT_EQ(json.out, "{\"target\": 4700, \"best\": [{\"parts\": 1, \"network\": 4700, \"ohms\": 4700, "
+                        "\"error_percent\": 0, \"min_ohms\": 4465, \"max_ohms\": 4935}, {\"parts\": 1, "
+                        "\"network\": 4300, \"ohms\": 4300, \"error_percent\": -8.51063829787234, "
+                        "\"min_ohms\": 4085, \"max_ohms\": 4515}]}\n");
+
+    const Result divider = run({"divider", "--ratio", "0.25", "--count", "2", "--json"});
+    std::string parts;
+    for (std::size_t at = 0; (at = divider.out.find("\"parts\": ", at)) != std::string::npos; at += 10)
+        parts += divider.out[at + 9];
+    EXPECT_EQ(parts, "2233") << divider.out;
+    const Result divider_text = run({"divider", "--ratio", "0.25", "--count", "2"});
+    EXPECT_NE(divider_text.out.find("\n  R1 "), std::string::npos) << divider_text.out;
+}
+
 TEST(SearchProgram, BadValuesExitWithOneAndUsageErrorsWithTwo)
 {
     const std::string empty = temp_file("empty.txt", "# nothing yet\n");
@@ -262,6 +289,11 @@ TEST(SearchProgram, BadValuesExitWithOneAndUsageErrorsWithTwo)
          "vellisk: --in: '-5' is not a voltage: expected a number of volts above 0, such as 5, 3.3V or 1.25 V\n"},
         {{"divider", "--in", "0", "--out", "3.3"}, 1,
          "vellisk: --in: '0' is not a voltage: expected a number of volts above 0, such as 5, 3.3V or 1.25 V\n"},
+        {{"combine", "1k", "--count", "0"}, 1, "vellisk: --count '0': expected a whole number from 1 to 20\n"},
+        {{"divider", "--ratio", "0.5", "--count", "21"}, 1, "vellisk: --count '21': expected a whole number from 1 to 20\n"},
+        {{"combine", "1k", "--count", "99999999999999999999"}, 1,
+         "vellisk: --count '99999999999999999999': expected a whole number from 1 to 20\n"},
+        {{"divider", "--ratio", "0.5", "--count", "-1"}, 1, "vellisk: --count '-1': expected a whole number from 1 to 20\n"},
     };
     for (const auto& [arguments, code, message] : cases) {
         const Result result = run(arguments);

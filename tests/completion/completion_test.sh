@@ -55,8 +55,8 @@ expect "E12 E192 E24 E3 E48 E6 E96" vellisk nearest 1k --series =
 expect "--series=E12 --series=E192" vellisk nearest 1k --series=E1
 # The value of an option is not taken for the command.
 expect "encode" vellisk --series E24 enc
-expect "--exclude --help --json --max --min --parts --series --stock --tolerance" vellisk combine 1k --
-expect "--exclude --help --in --json --max --min --out --ratio --ref --series --stock --tolerance" vellisk divider --
+expect "--count --exclude --help --json --max --min --parts --series --stock --tolerance" vellisk combine 1k --
+expect "--count --exclude --help --in --json --max --min --out --ratio --ref --series --stock --tolerance" vellisk divider --
 expect "E12 E192" vellisk divider --ratio 2 --series E1
 
 # Files after --stock.

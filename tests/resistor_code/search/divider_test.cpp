@@ -18,8 +18,9 @@ struct Tried {
 // Every divider of two or three parts from whole-ohm values, best by the
 // rules: error (of the ratio, or of its inverse, the output over the
 // reference), then R1 + R2, then fewer distinct values, then text.
-std::pair<std::string, std::string> best_divider_tried(const PartsBin& bin, __int128 wn, __int128 wd,
-                                                       DividerMeasure measure = DividerMeasure::ratio)
+using Ranked = std::pair<std::vector<std::string>, std::vector<std::string>>;
+
+Ranked dividers_tried(const PartsBin& bin, __int128 wn, __int128 wd, DividerMeasure measure, std::size_t count)
 {
     struct Side {
         __int128 n, d;
@@ -37,8 +38,7 @@ std::pair<std::string, std::string> best_divider_tried(const PartsBin& bin, __in
             pairs.push_back({x.n * y.n, x.n + y.n, {x.parts[0], y.parts[0]},
                              joined(Network::Join::parallel, x.network, y.network)});
         }
-    auto best_of = [&](const std::vector<std::pair<const Side*, const Side*>>& all) {
-        std::optional<std::pair<const Side*, const Side*>> best;
+    auto ranked = [&](const std::vector<std::pair<const Side*, const Side*>>& all) {
         // |n2 d1 / (n2 d1 + n1 d2) - wn/wd| as a fraction, and R1 + R2.
         auto error = [&](const Side& t, const Side& b) {
             const __int128 num = b.n * t.d, den = b.n * t.d + t.n * b.d;
@@ -58,37 +58,34 @@ std::pair<std::string, std::string> best_divider_tried(const PartsBin& bin, __in
             std::sort(parts.begin(), parts.end());
             return std::size_t(std::unique(parts.begin(), parts.end()) - parts.begin());
         };
+        std::vector<std::pair<const Side*, const Side*>> in_stock;
         for (const auto& c : all) {
             std::vector<std::size_t> used = c.first->parts;
             used.insert(used.end(), c.second->parts.begin(), c.second->parts.end());
-            if (std::any_of(used.begin(), used.end(), [&](std::size_t p) {
+            if (std::none_of(used.begin(), used.end(), [&](std::size_t p) {
                     return std::count(used.begin(), used.end(), p) > bin.available(p);
                 }))
-                continue;
-            if (!best) {
-                best = c;
-                continue;
-            }
-            const auto [en, ed] = error(*c.first, *c.second);
-            const auto [bn, bd] = error(*best->first, *best->second);
-            if (en * bd != bn * ed) {
-                if (en * bd < bn * ed)
-                    best = c;
-                continue;
-            }
-            const __int128 cs_n = c.first->n * c.second->d + c.second->n * c.first->d, cs_d = c.first->d * c.second->d;
-            const __int128 bs_n = best->first->n * best->second->d + best->second->n * best->first->d,
-                           bs_d = best->first->d * best->second->d;
-            if (cs_n * bs_d != bs_n * cs_d) {
-                if (cs_n * bs_d < bs_n * cs_d)
-                    best = c;
-                continue;
-            }
-            const auto cd = distinct(*c.first, *c.second), bd2 = distinct(*best->first, *best->second);
-            if (cd != bd2 ? cd < bd2 : key_text(*c.first, *c.second) < key_text(*best->first, *best->second))
-                best = c;
+                in_stock.push_back(c);
         }
-        return key_text(*best->first, *best->second);
+        const auto before = [&](const auto& c, const auto& best) {
+            const auto [en, ed] = error(*c.first, *c.second);
+            const auto [bn, bd] = error(*best.first, *best.second);
+            if (en * bd != bn * ed)
+                return en * bd < bn * ed;
+            const __int128 cs_n = c.first->n * c.second->d + c.second->n * c.first->d, cs_d = c.first->d * c.second->d;
+            const __int128 bs_n = best.first->n * best.second->d + best.second->n * best.first->d,
+                           bs_d = best.first->d * best.second->d;
+            if (cs_n * bs_d != bs_n * cs_d)
+                return cs_n * bs_d < bs_n * cs_d;
+            const auto cd = distinct(*c.first, *c.second), bd2 = distinct(*best.first, *best.second);
+            return cd != bd2 ? cd < bd2 : key_text(*c.first, *c.second) < key_text(*best.first, *best.second);
+        };
+        const std::size_t kept = std::min(count, in_stock.size());
+        std::partial_sort(in_stock.begin(), in_stock.begin() + std::ptrdiff_t(kept), in_stock.end(), before);
+        std::vector<std::string> texts;
+        for (std::size_t i = 0; i < kept; ++i)
+            texts.push_back(key_text(*in_stock[i].first, *in_stock[i].second));
+        return texts;
     };
     std::vector<std::pair<const Side*, const Side*>> two, three;
     for (const Side& t : singles)
@@ -99,7 +96,14 @@ std::pair<std::string, std::string> best_divider_tried(const PartsBin& bin, __in
             three.push_back({&p, &s});
             three.push_back({&s, &p});
         }
-    return {best_of(two), best_of(three)};
+    return {ranked(two), ranked(three)};
+}
+
+std::pair<std::string, std::string> best_divider_tried(const PartsBin& bin, __int128 wn, __int128 wd,
+                                                       DividerMeasure measure = DividerMeasure::ratio)
+{
+    const Ranked tried = dividers_tried(bin, wn, wd, measure, 1);
+    return {tried.first.at(0), tried.second.at(0)};
 }
 
 std::pair<std::string, std::string> divider_found(const PartsBin& bin, const Fraction& wanted,
@@ -120,6 +124,33 @@ TEST(Divider, MatchesTryingEveryDivider)
             EXPECT_EQ(divider_found(e6, {BigNatural(std::uint64_t(n)), BigNatural(std::uint64_t(d))}, measure),
                       best_divider_tried(e6, n, d, measure))
                 << n << "/" << d << (measure == DividerMeasure::output ? " by output" : "");
+}
+
+TEST(Divider, RanksTheFirstFewAsTryingEveryDividerDoes)
+{
+    const PartsBin e6 = std::get<PartsBin>(series_bin(ESeries::E6, value("10"), value("1k")));
+    std::vector<Part> parts{{value("10"), {}}, {value("47"), 1}, {value("100"), 2}, {value("220"), 1}, {value("1k"), {}}};
+    const PartsBin drawer = std::get<PartsBin>(stock_bin(parts));
+    for (const PartsBin* bin : {&e6, &drawer}) {
+        DividerSearch search(*bin);
+        for (std::size_t count : {3u, 20u})
+            for (DividerMeasure measure : {DividerMeasure::ratio, DividerMeasure::output})
+                for (const auto& [n, d] : {std::pair{1, 2}, {1, 3}, {5, 12}, {1, 100}, {99, 100}}) {
+                    const Dividers found = search.ranked({BigNatural(std::uint64_t(n)), BigNatural(std::uint64_t(d))},
+                                                         measure, {int(count)});
+                    const auto texts = [&](const std::optional<Divider>& best, const std::vector<Divider>& more) {
+                        std::vector<std::string> all;
+                        if (best)
+                            all.push_back(network_text(best->r1, *bin) + "\n" + network_text(best->r2, *bin));
+                        for (const Divider& divider : more)
+                            all.push_back(network_text(divider.r1, *bin) + "\n" + network_text(divider.r2, *bin));
+                        return all;
+                    };
+                    EXPECT_EQ(Ranked(texts(found.two_parts, found.two_more), texts(found.three_parts, found.three_more)),
+                              dividers_tried(*bin, n, d, measure, count))
+                        << n << "/" << d << " count " << count;
+                }
+    }
 }
 
 TEST(Divider, ARegulatorIsJudgedByItsOutputVoltage)
