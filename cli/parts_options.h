@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 #include <variant>
 
 #include "cli/argument_reader.h"
@@ -39,11 +41,16 @@ struct ChosenParts {
     code::PartsBin bin;
     double tolerance = 0;            // a fraction: 0.05 for 5 %
     code::Decimal tolerance_percent; // as the user reads it
+    std::vector<std::string> notes;  // what was asked and not needed: an --exclude of no part
 };
+
+// Each of the parts' notes on the error stream; they change no exit code.
+void report_notes(const Streams& streams, const ChosenParts& parts);
 
 // The parts --series, --min and --max name (E24 from `default_min` to
 // `default_max` when not given), or every --stock list together ("-" reads
-// `input`); less each --exclude; at --tolerance or the parts' own. --stock
+// `input`); less each --exclude (one that names no part, or is given twice,
+// only adds a note); at --tolerance or the parts' own. --stock
 // with any of the first three is a usage error, and so is a stock list on
 // standard input when something else reads it too.
 std::variant<ChosenParts, Refusal> chosen_parts(const Arguments& arguments, const char* default_min,

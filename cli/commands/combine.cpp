@@ -66,6 +66,7 @@ int run_combine(const Arguments& arguments, const Streams& streams)
         return refused(streams, *bad);
     const ChosenParts& parts = std::get<ChosenParts>(chosen);
     const int max_parts = std::get<int>(wanted);
+    report_notes(streams, parts);
     const bool json = arguments.has("json");
     // One search for every target: the parts are the same for each.
     code::NetworkSearch search(parts.bin);

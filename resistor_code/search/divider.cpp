@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resistor_code/search/divider.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <queue>
@@ -231,6 +232,8 @@ Dividers DividerSearch::ranked(const Fraction& wanted, DividerMeasure measure, c
     DividerChooser two(bin, wanted, measure, count);
     search_tops(two, tables.singles, Join::none, nullptr);
     split(two.chosen(), best.two_parts, best.two_more);
+    if (best.two_parts && best.two_parts->exact)
+        return best;
     DividerChooser three(bin, wanted, measure, count);
     for (Join join : {Join::series, Join::parallel}) {
         const auto& pairs = join == Join::series ? tables.series : tables.parallel;
@@ -239,6 +242,48 @@ Dividers DividerSearch::ranked(const Fraction& wanted, DividerMeasure measure, c
     }
     split(three.chosen(), best.three_parts, best.three_more);
     return best;
+}
+
+std::pair<double, double> reachable_ratios(const PartsBin& bin)
+{
+    // The extremes take the largest parts for one side and the smallest for
+    // the other, so the two smallest and two largest values are enough.
+    const std::size_t n = bin.parts.size();
+    std::vector<std::uint16_t> ends;
+    for (std::size_t i : {std::size_t(0), std::size_t(1), n - 2, n - 1})
+        if (i < n && std::find(ends.begin(), ends.end(), std::uint16_t(i)) == ends.end())
+            ends.push_back(std::uint16_t(i));
+    std::vector<Side> sides;
+    for (std::uint16_t a : ends) {
+        sides.push_back({Join::none, a, a});
+        for (std::uint16_t b : ends)
+            if (a <= b)
+                for (Join join : {Join::series, Join::parallel})
+                    sides.push_back({join, a, b});
+    }
+    const auto ohms = [&](const Side& side) {
+        const double a = to_double(bin.parts[side.a].ohms);
+        return side.join == Join::none ? a : joined_ohms(side.join, a, to_double(bin.parts[side.b].ohms));
+    };
+    double low = HUGE_VAL, high = 0;
+    for (const Side& top : sides)
+        for (const Side& bottom : sides) {
+            if (top.parts() + bottom.parts() > 3)
+                continue;
+            std::vector<std::uint16_t> used{top.a, bottom.a};
+            if (top.parts() == 2)
+                used.push_back(top.b);
+            if (bottom.parts() == 2)
+                used.push_back(bottom.b);
+            if (std::any_of(used.begin(), used.end(), [&](std::uint16_t p) {
+                    return std::count(used.begin(), used.end(), p) > bin.available(p);
+                }))
+                continue;
+            const double ratio = ratio_of(ohms(top), ohms(bottom));
+            low = std::min(low, ratio);
+            high = std::max(high, ratio);
+        }
+    return high == 0 ? std::pair{0.0, 0.0} : std::pair{low, high};
 }
 
 Fraction quotient(Decimal top, Decimal bottom)

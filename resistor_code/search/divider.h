@@ -23,7 +23,7 @@ struct Divider {
 
 struct Dividers {
     std::optional<Divider> two_parts;   // R1 and R2 single parts
-    std::optional<Divider> three_parts; // one side a series or parallel pair
+    std::optional<Divider> three_parts; // one side a series or parallel pair; none when two_parts is exact
     // When more than one was asked for: the next best of each size, in order.
     std::vector<Divider> two_more = {}, three_more = {};
 };
@@ -56,6 +56,11 @@ private:
     const PartsBin& bin_;
     std::optional<PairTables> tables_;
 };
+
+// The lowest and highest ratio R2 / (R1 + R2) any divider of two or three
+// parts from the bin can have: the largest R1 over the smallest R2, and the
+// other way round. Both 0 when the bin cannot make a divider.
+std::pair<double, double> reachable_ratios(const PartsBin& bin);
 
 // top / bottom exactly; bottom above 0.
 Fraction quotient(Decimal top, Decimal bottom);

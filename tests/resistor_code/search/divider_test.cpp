@@ -96,22 +96,33 @@ Ranked dividers_tried(const PartsBin& bin, __int128 wn, __int128 wd, DividerMeas
             three.push_back({&p, &s});
             three.push_back({&s, &p});
         }
-    return {ranked(two), ranked(three)};
+    // An exact pair ends the list: no three parts then.
+    std::vector<std::string> best_two = ranked(two);
+    const bool two_exact = std::any_of(two.begin(), two.end(), [&](const auto& c) {
+        const Side &t = *c.first, &b = *c.second;
+        const bool in_stock = t.parts[0] != b.parts[0] || bin.available(t.parts[0]) >= 2;
+        return in_stock && b.n * wd == wn * (b.n + t.n);
+    });
+    if (two_exact)
+        return {best_two, {}};
+    return {best_two, ranked(three)};
 }
 
 std::pair<std::string, std::string> best_divider_tried(const PartsBin& bin, __int128 wn, __int128 wd,
                                                        DividerMeasure measure = DividerMeasure::ratio)
 {
     const Ranked tried = dividers_tried(bin, wn, wd, measure, 1);
-    return {tried.first.at(0), tried.second.at(0)};
+    return {tried.first.at(0), tried.second.empty() ? std::string() : tried.second.front()};
 }
 
 std::pair<std::string, std::string> divider_found(const PartsBin& bin, const Fraction& wanted,
                                                   DividerMeasure measure = DividerMeasure::ratio)
 {
     const Dividers best = best_dividers(bin, wanted, measure);
-    const auto text = [&](const Divider& d) { return network_text(d.r1, bin) + "\n" + network_text(d.r2, bin); };
-    return {text(*best.two_parts), text(*best.three_parts)};
+    const auto text = [&](const std::optional<Divider>& d) {
+        return d ? network_text(d->r1, bin) + "\n" + network_text(d->r2, bin) : std::string();
+    };
+    return {text(best.two_parts), text(best.three_parts)};
 }
 
 TEST(Divider, MatchesTryingEveryDivider)
@@ -202,6 +213,17 @@ TEST(Divider, WorstCaseRangePutsR2LowAndR1HighForTheLowest)
     const auto [low, high] = ratio_range(10000, 10000, 0.05);
     EXPECT_DOUBLE_EQ(low, 9500.0 / (10500 + 9500));
     EXPECT_DOUBLE_EQ(high, 10500.0 / (9500 + 10500));
+}
+
+TEST(Divider, ReachesFromTheLargestOverTheSmallestWithinTheCounts)
+{
+    const auto reach = [](std::vector<Part> parts) { return reachable_ratios(std::get<PartsBin>(stock_bin(parts))); };
+    // One of each: two parts only, 100 over 1k and the other way round.
+    EXPECT_EQ(reach({{value("100"), 1}, {value("1k"), 1}}), (std::pair{100.0 / 1100, 1000.0 / 1100}));
+    // Two 1k: 1k + 1k over 100, or 100 over 1k || 1k.
+    EXPECT_EQ(reach({{value("100"), 1}, {value("1k"), 2}}), (std::pair{100.0 / 2100, 2000.0 / 2100}));
+    // A single part makes no divider.
+    EXPECT_EQ(reach({{value("100"), 1}}), (std::pair{0.0, 0.0}));
 }
 
 TEST(Divider, RatioFromTwoVoltagesIsExact)
