@@ -52,7 +52,7 @@ std::string six_digits(double value)
 {
     if (value == 0 || !std::isfinite(value))
         return "0";
-    const int decimals = std::clamp(5 - int(std::floor(std::log10(std::fabs(value)))), 0, 30);
+    const int decimals = std::clamp(5 - int(std::floor(std::log10(std::fabs(value)))), 0, 100);
     // Room for the largest double written out in full.
     char text[400];
     std::string written(text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr);

@@ -151,6 +151,31 @@ TEST(Program, ABadValueExitsWithOneAndSaysWhatWasExpected)
     }
 }
 
+TEST(Program, EveryCommandReadsEveryNotationAlike)
+{
+    // Each pair asks the same question in a newer notation and in a classic one.
+    const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
+        {{"encode", "4.7E3", "--tolerance", "1e0%"}, {"encode", "4k7", "--tolerance", "1%"}},
+        {{"nearest", "100 µΩ", "--json"}, {"nearest", "0.0001", "--json"}},
+        {{"nearest", "2.2MEG"}, {"nearest", "2.2M"}},
+        {{"combine", "1e3", "--parts", "2", "--min", "470u", "--max", "1meg"},
+         {"combine", "1000", "--parts", "2", "--min", "0.00047", "--max", "1M"}},
+        {{"combine", "100 R", "--parts", "1", "--tolerance", ".5%", "--exclude", "+1e2"},
+         {"combine", "100", "--parts", "1", "--tolerance", "0.5%", "--exclude", "100"}},
+        {{"divider", "--in", "5e0", "--out", "3V3", "--series", "E12"}, {"divider", "--in", "5", "--out", "3.3", "--series", "E12"}},
+        {{"divider", "--ref", "+.8", "--out", "3300mV"}, {"divider", "--ref", "0.8", "--out", "3.3V"}},
+        {{"divider", "--ratio", "2.5e-1", "--min", "4.7R", "--max", "1e4"}, {"divider", "--ratio", "0.25", "--min", "4R7", "--max", "10k"}},
+    };
+    for (const auto& [newer, classic] : cases) {
+        const Result a = run(newer), b = run(classic);
+        EXPECT_EQ(a.exit_code, 0) << newer[1] << a.err;
+        EXPECT_EQ(a.out, b.out) << newer[1];
+    }
+    const Result comma = run({"combine", "1,5k"});
+    EXPECT_EQ(comma.exit_code, 1);
+    EXPECT_EQ(comma.err, "vellisk: '1,5k' is not a value: the decimal point is '.': 1.5k\n");
+}
+
 TEST(Program, AUsageErrorExitsWithTwoAndPointsToHelp)
 {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
