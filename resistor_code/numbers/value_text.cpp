@@ -32,7 +32,7 @@ constexpr QuantityWords voltage_words{"voltage", "a number of volts above 0, suc
 constexpr QuantityWords current_words{"current", "a current such as 0.05, 50mA, 50 µA or 5e-5", " A",
                                       {"amps", "amp", "a"},         0,
                                       "",        true};
-constexpr QuantityWords ratio_words{"number", "a number such as 0.25, .25 or 2.5e-1", "", {}, 0, "", false};
+constexpr QuantityWords ratio_words{"ratio", "a number above 0 and below 1, such as 0.25", "", {}, 0, "", false};
 constexpr QuantityWords percent_words{"percentage", "a number such as 5 or 0.25%", " %", {}, 0, "", false};
 
 const QuantityWords& words_of(Quantity quantity)

@@ -16,7 +16,7 @@ enum class Quantity {
     resistance, // Ω, ohm, ohms or R; letter codes with R (4R7)
     voltage,    // V, volt or volts; letter codes with V (3V3)
     current,    // A, amp or amps
-    ratio,      // a plain number: no prefix, no unit
+    ratio,      // a plain number: no prefix, no unit (a divider's R2/(R1+R2))
 };
 
 // A number as people write it:

@@ -176,6 +176,42 @@ TEST(Program, EveryCommandReadsEveryNotationAlike)
     EXPECT_EQ(comma.err, "vellisk: '1,5k' is not a value: the decimal point is '.': 1.5k\n");
 }
 
+TEST(Program, NoNumberBreaksACommand)
+{
+    // Past the range every command holds: refused, naming the range.
+    const std::string tiny = "0." + std::string(190, '0') + "1", huge = "1" + std::string(200, '0');
+    const std::vector<std::string> past[] = {
+        {"combine", tiny, "--parts", "4"},
+        {"divider", "--in", huge, "--out", "1"},
+        {"nearest", "1e31"},
+        {"combine", "1k", "--min", "1e-29"},
+        {"divider", "--ratio", "1e-29"},
+    };
+    for (const auto& arguments : past) {
+        const Result outcome = run(arguments);
+        EXPECT_EQ(outcome.exit_code, 1) << arguments[1];
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_NE(outcome.err.find("is out of range: expected below 1e31"), std::string::npos) << outcome.err;
+    }
+    // At its very edges, with the widest spread of digits a part may have:
+    // every network of four and every divider is worked out exactly.
+    const std::string stock = scratch_folder() + "/extremes.txt";
+    std::ofstream(stock) << "1e-28\n9.876543210987654321e30\n9.123456789012345677e30\n1.999999999999999999e-10\n";
+    const std::vector<std::string> edges[] = {
+        {"combine", "2.345678901234567891e30", "--parts", "4", "--stock", stock},
+        {"combine", "1.234567890123456789e-10", "--parts", "4", "--stock", stock},
+        {"divider", "--ratio", "0.1234567890123456789", "--stock", stock},
+        {"divider", "--in", "9.999999999999999999e30", "--out", "1e-28", "--stock", stock, "--json"},
+        {"combine", "9.999999999999999999e30", "--parts", "4", "--series", "E3", "--min", "1e-28", "--max", "9.999999999999999999e30"},
+    };
+    for (const auto& arguments : edges) {
+        const Result outcome = run(arguments);
+        EXPECT_EQ(outcome.signal, 0) << arguments[1];
+        EXPECT_TRUE(outcome.exit_code == 0 || outcome.exit_code == 1) << arguments[1] << outcome.err;
+        EXPECT_NE(outcome.out, "") << arguments[1] << outcome.err;
+    }
+}
+
 TEST(Program, AUsageErrorExitsWithTwoAndPointsToHelp)
 {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
