@@ -528,13 +528,40 @@ TEST(Program, TheWindowProgramGetsQtsOptionsAndRefusesTheRest)
         {{"--bogus"}, "vellisk: Unknown option 'bogus'.\n"},
         {{"-platform", "offscreen", "--frob"}, "vellisk: Unknown option 'frob'.\n"},
         {{"-reverse", "bogus"}, "vellisk: unknown command 'bogus'\n"},
-        {{"-reverse", "decode", "red", "red", "red"}, "vellisk: 'decode' must come first: Qt's options only go with the window\n"},
     };
     for (const auto& [arguments, message] : cases) {
         const Result outcome = run(arguments, with_environment({"QT_QPA_PLATFORM=offscreen"}));
         EXPECT_EQ(outcome.exit_code, 2) << arguments[0];
         EXPECT_EQ(outcome.out, "") << arguments[0];
         EXPECT_NE(outcome.err.find(message + "Try 'vellisk --help'.\n"), std::string::npos) << outcome.err;
+    }
+}
+
+TEST(Program, OptionsMayComeBeforeTheCommandWithOrWithoutADisplay)
+{
+    for (const Setting& setting : {Setting{}, with_environment({"QT_QPA_PLATFORM=offscreen"})}) {
+        const std::pair<std::vector<std::string>, std::vector<std::string>> same[] = {
+            {{"--json", "decode", "red", "red", "red"}, {"decode", "red", "red", "red", "--json"}},
+            {{"--series", "E12", "nearest", "4k5"}, {"nearest", "4k5", "--series", "E12"}},
+            {{"--in=5", "--out", "3.3", "divider"}, {"divider", "--in", "5", "--out", "3.3"}},
+        };
+        for (const auto& [before, after] : same) {
+            const Result a = run(before, setting), b = run(after);
+            EXPECT_EQ(a.exit_code, 0) << before[0] << a.err;
+            EXPECT_EQ(a.out, b.out) << before[0];
+        }
+        const std::pair<std::vector<std::string>, std::string> refused[] = {
+            {{"--frob", "decode", "red", "red", "red"}, "vellisk: Unknown option 'frob'.\n"},
+            {{"--parts", "2", "decode", "red", "red", "red"}, "vellisk: Unknown option 'parts'.\n"},
+            {{"-reverse", "decode", "red", "red", "red"}, "vellisk: '-reverse' goes with the window, not with decode\n"},
+            {{"-style", "fusion", "--json", "nearest", "1k"}, "vellisk: '-style' goes with the window, not with nearest\n"},
+        };
+        for (const auto& [arguments, message] : refused) {
+            const Result outcome = run(arguments, setting);
+            EXPECT_EQ(outcome.exit_code, 2) << arguments[0];
+            EXPECT_EQ(outcome.out, "");
+            EXPECT_EQ(outcome.err, message + "Try 'vellisk --help'.\n");
+        }
     }
 }
 
