@@ -20,7 +20,12 @@ struct Decoded {
 
 // 3 bands: two digits and a multiplier (20 %); 4: two digits, multiplier,
 // tolerance; 5: three digits, multiplier, tolerance; 6: as 5 plus the
-// temperature coefficient. Colour names in any case.
+// temperature coefficient. Colour names in any case. The tolerance band may
+// be "none", a band that is not there (20 %): "brown black black red none"
+// is a 5-band part's code with its last band missing.
 Outcome<Decoded> decode(const std::vector<std::string_view>& bands);
+
+// "none" in any case: the word for a missing tolerance band.
+bool names_no_band(std::string_view word);
 
 } // namespace vellisk::code

@@ -22,7 +22,7 @@ _vellisk()
         cur=${cur#*=}
     fi
 
-    local colours="black brown red orange yellow green blue violet grey white gold silver pink"
+    local colours="black brown red orange yellow green blue violet grey white gold silver pink none"
     local series="E3 E6 E12 E24 E48 E96 E192"
     # Options that take a value: the word after one is that value, not a command.
     local valued="--tolerance --series --min --max --exclude --stock --parts --ratio --in --out --ref"

@@ -279,6 +279,14 @@ TEST(Program, ReadsSmdMarkingsAndCodesFromBothEnds)
         {{"decode", "brown", "violet", "brown", "brown"},
          "170 Ω ±1 % (168.3 Ω … 171.7 Ω)\n"
          "read from the other end: 110 MΩ ±1 %; only this reading is a standard value, so it is the likely one\n"},
+        // 3 bands, or a missing tolerance band named, are read from the other end too.
+        {{"decode", "--json", "yellow", "violet", "red"},
+         "{\"ohms\": 4700, \"tolerance_percent\": 20, \"min_ohms\": 3760, \"max_ohms\": 5640, "
+         "\"tcr_ppm_per_kelvin\": null, \"standard\": true, \"reverse\": {\"ohms\": 270000, \"tolerance_percent\": 20, "
+         "\"min_ohms\": 216000, \"max_ohms\": 324000, \"tcr_ppm_per_kelvin\": null, \"standard\": true}}\n"},
+        {{"decode", "brown", "black", "black", "red", "none"},
+         "10 kΩ ±20 % (8 kΩ … 12 kΩ)\n"
+         "read from the other end: 2 kΩ ±20 %; both are standard values: only a meter can tell which end is band 1\n"},
         // One argument reads as the same line of a batch would.
         {{"decode", " 472"}, "4.7 kΩ ±5 % (3-digit code)\n"},
         {{"decode", "yellow violet red gold"}, "4.7 kΩ ±5 % (4.465 kΩ … 4.935 kΩ)\n"},

@@ -71,7 +71,11 @@ words_after_expected()
 {
     sed -n 's/.*expected //p' | sed 's/,//g; s/ or / /' | xargs -n1 | sort | xargs
 }
-colours=$("$program" decode red red nocolour 2>&1 | words_after_expected)
+# The colours, and "none" for a missing tolerance band, which the tolerance's message names.
+colours=$({
+    "$program" decode red red nocolour 2>&1 | words_after_expected
+    "$program" decode red red red pink 2>&1 | grep -o 'or none for no band' | cut -d' ' -f2
+} | xargs -n1 | sort | xargs)
 expect "$colours" vellisk decode ""
 series=$("$program" nearest 1k --series E5 2>&1 | words_after_expected)
 expect "$series" vellisk nearest --series ""
