@@ -94,13 +94,19 @@ Outcome<Decoded> decode(const std::vector<std::string_view>& bands)
     if (places.back() == Place::coefficient)
         coefficient = temperature_coefficient_of(colours.back());
 
-    // ohms x (1 -/+ tolerance/100), exact: the tolerance has at most two decimals.
-    const int scale_power = 2 - tolerance.exponent;
+    const auto [low, high] = tolerance_range(ohms, tolerance);
+    return Decoded{ohms, tolerance, low, high, coefficient};
+}
+
+std::pair<Decimal, Decimal> tolerance_range(Decimal ohms, Decimal percent)
+{
+    // ohms x (1 -/+ percent/100), exact: the percent has at most two decimals.
+    const int scale_power = 2 - percent.exponent;
     std::uint64_t whole = 1;
     for (int i = 0; i < scale_power; ++i)
         whole *= 10;
-    return Decoded{ohms, tolerance, scaled(ohms, whole - tolerance.significand, -scale_power),
-                   scaled(ohms, whole + tolerance.significand, -scale_power), coefficient};
+    return {scaled(ohms, whole - percent.significand, -scale_power),
+            scaled(ohms, whole + percent.significand, -scale_power)};
 }
 
 } // namespace vellisk::code

@@ -573,6 +573,60 @@ TEST(Program, OptionsMayComeBeforeTheCommandWithOrWithoutADisplay)
     }
 }
 
+TEST(Program, MeasuredSaysWhetherAPartIsInSpecAndWhatItCouldBe)
+{
+    const Result text = run({"measured", "4.9k", "yellow", "violet", "red", "brown"});
+    // A verdict is an answer, not an error: out of spec exits 0.
+    EXPECT_EQ(text.exit_code, 0);
+    EXPECT_EQ(text.out, "reading 4.9 kΩ ±1 % (4.851 kΩ … 4.949 kΩ)\n"
+                        "marked 4.7 kΩ ±1 % (4.653 kΩ … 4.747 kΩ): the reading is +4.26 % off, out of spec\n"
+                        "could be 4.87 kΩ of E96 ±1 %: 5 bands yellow grey violet brown brown\n"
+                        "could be 4.99 kΩ of E96 ±1 %: 5 bands yellow white white brown brown\n"
+                        "could be 4.7 kΩ of E24 ±5 %: 4 bands yellow violet red gold; 5 bands yellow violet black "
+                        "brown gold\n"
+                        "could be 5.1 kΩ of E24 ±5 %: 4 bands green brown red gold; 5 bands green brown black brown "
+                        "gold\n");
+    EXPECT_EQ(text.err, "");
+
+    const Result json = run({"--json", "measured", "10.3", "10R", "--accuracy", "2%", "--series", "E12"});
+    EXPECT_EQ(json.exit_code, 0);
+    EXPECT_EQ(json.out,
+              "{\"reading_ohms\": 10.3, \"accuracy_percent\": 2, \"low_ohms\": 10.094, \"high_ohms\": 10.506, "
+              "\"code\": [{\"ohms\": 10, \"tolerance_percent\": 5, \"min_ohms\": 9.5, \"max_ohms\": 10.5, "
+              "\"deviation_percent\": 3, \"verdict\": \"unsure\"}, {\"ohms\": 1.24, \"tolerance_percent\": 1, "
+              "\"min_ohms\": 1.2276, \"max_ohms\": 1.2524, \"deviation_percent\": 730.645161290323, "
+              "\"verdict\": \"out of spec\"}], \"could_be\": [{\"series\": \"E12\", \"ohms\": 10, "
+              "\"tolerance_percent\": 10, \"bands4\": [\"brown\", \"black\", \"black\", \"silver\"], "
+              "\"bands5\": [\"brown\", \"black\", \"black\", \"gold\", \"silver\"]}]}\n");
+
+    // Without a code, "code" is null; a batch reads the reading and the code from each line.
+    const Result batch = run({"measured", "-", "--json", "--series", "E3"}, with_input("47 yellow violet black\n4..7\n"));
+    EXPECT_EQ(batch.exit_code, 1);
+    EXPECT_EQ(batch.out.substr(0, batch.out.find('\n')),
+              "{\"reading_ohms\": 47, \"accuracy_percent\": 1, \"low_ohms\": 46.53, \"high_ohms\": 47.47, \"code\": "
+              "[{\"ohms\": 47, \"tolerance_percent\": 20, \"min_ohms\": 37.6, \"max_ohms\": 56.4, "
+              "\"deviation_percent\": 0, \"verdict\": \"in spec\"}], \"could_be\": [{\"series\": \"E3\", \"ohms\": 47, "
+              "\"tolerance_percent\": 20, \"bands4\": [\"yellow\", \"violet\", \"black\", \"none\"], "
+              "\"bands5\": [\"yellow\", \"violet\", \"black\", \"gold\", \"none\"]}]}");
+    EXPECT_EQ(batch.err, "vellisk: line 2: '4..7' is not a value: expected a resistance such as 4700, 4.7k, 4.7 kΩ, "
+                         "4k7 or R47\n");
+    EXPECT_NE(run({"measured", "1k", "--json"}).out.find(", \"code\": null, "), std::string::npos);
+
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"measured", "1k", "--accuracy", "60%"}, "vellisk: an accuracy of 60 % says little of a part: expected 0 to 50 %\n"},
+        {{"measured", "1k", "purple", "gold", "red"},
+         "vellisk: 'gold' cannot be band 2, a digit: expected black, brown, red, orange, yellow, green, blue, violet, "
+         "grey or white\n"},
+        {{"measured", "1k", "--series", "E5"},
+         "vellisk: --series: 'E5' is not a series: expected E3, E6, E12, E24, E48, E96 or E192\n"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        const Result outcome = run(arguments);
+        EXPECT_EQ(outcome.exit_code, 1) << arguments[2];
+        EXPECT_EQ(outcome.err, message);
+    }
+}
+
 TEST(Program, QtsOwnOptionsAloneStillOpenTheWindow)
 {
     // With no platform to open it on, the window path is the one that fails.
