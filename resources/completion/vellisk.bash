@@ -97,13 +97,14 @@ _vellisk()
     combine) options="--series --min --max --exclude --stock --parts --tolerance --count --json --help" ;;
     divider) options="--ratio --in --out --ref --series --min --max --exclude --stock --tolerance --count --json --help" ;;
     measured) options="--accuracy --series --json --help" ;;
+    workbench) options="--stock --help" ;;
     *) options= ;;
     esac
 
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
     elif [[ -z $command ]]; then
-        COMPREPLY=($(compgen -W "decode encode nearest combine divider measured" -- "$cur"))
+        COMPREPLY=($(compgen -W "decode encode nearest combine divider measured workbench" -- "$cur"))
     elif [[ $command == decode ]]; then
         COMPREPLY=($(compgen -W "$colours" -- "${cur,,}"))
     elif [[ $command == measured ]] && _vellisk_has_reading "$i"; then

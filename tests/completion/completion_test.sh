@@ -38,7 +38,7 @@ expect()
     fi
 }
 
-expect "combine decode divider encode measured nearest" vellisk ""
+expect "combine decode divider encode measured nearest workbench" vellisk ""
 expect "decode divider" vellisk d
 expect "--help --version" vellisk --
 expect "black blue brown" vellisk decode b
@@ -84,7 +84,7 @@ expect "$colours" vellisk measured --accuracy 2% 4k7 yellow ""
 expect "" vellisk measured --accuracy ""
 series=$("$program" nearest 1k --series E5 2>&1 | words_after_expected)
 expect "$series" vellisk nearest --series ""
-for command in decode encode nearest combine divider measured; do
+for command in decode encode nearest combine divider measured workbench; do
     # A command the program does not have yet is only in the completion.
     help=$("$program" "$command" --help 2>/dev/null) || continue
     options=$(grep -o -- '--[a-z-]*' <<<"$help" | sort -u | xargs)
