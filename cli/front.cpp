@@ -11,6 +11,7 @@
 
 #include "cli/command_line.h"
 #include "cli/command_list.h"
+#include "cli/command_word.h"
 #include "cli/exit_codes.h"
 #include "cli/help_text.h"
 
@@ -72,10 +73,11 @@ bool for_the_command_line(std::span<const std::string> arguments)
 {
     if (arguments.empty())
         return false;
-    const std::string& first = arguments.front();
-    // Qt's options all start with a dash; a negative number or a lone "-" is
-    // a misplaced value, which the command line reports as an unknown command.
-    return !first.starts_with("-") || first == "-" || reads_as_negative_number(first) || program_option(first);
+    // Options before a command word are the command's, and the command line
+    // judges them: a word that is neither the command's option nor the
+    // window's is a usage error there, display or not. A negative number or
+    // a lone "-" is a misplaced value, reported as an unknown command.
+    return program_option(arguments.front()) || command_place(arguments).at < arguments.size();
 }
 
 std::string leftover_message(std::span<const std::string> leftover)

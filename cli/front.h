@@ -10,10 +10,11 @@
 // Qt library loaded, and hands anything else to the window program.
 namespace vellisk::cli {
 
-// True when the first argument is the command line's: a command, --help,
-// --version, or a word that is not an option (an unknown command, which the
-// command line reports). Anything else, and no argument at all, is the
-// window's: Qt reads its own options there and judges what is left.
+// True when the arguments are the command line's: --help or --version first,
+// or a word that is not an option (a command, or an unknown one, which the
+// command line reports), after any options and their values. Anything else,
+// and no argument at all, is the window's: Qt reads its own options there
+// and judges what is left.
 bool for_the_command_line(std::span<const std::string> arguments);
 
 // What the window program says of the arguments Qt left (none are the
