@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 
 #include "workbench/find_page.h"
 #include "workbench/parts_page.h"
@@ -29,6 +30,8 @@ DividerPage::DividerPage(const PartsPage* parts, QWidget* parent)
     source_->setCurrentText(QStringLiteral("E24"));
     min_ = add_line(names::div_min, tr("S&mallest part:"), tr("1 kΩ when empty"));
     max_ = add_line(names::div_max, tr("La&rgest part:"), tr("1 MΩ when empty"));
+    ranked_ = add_spin(names::div_count, tr("Answers for &each count:"), 1, 20, 1);
+    show_field(names::div_count, command_takes("divider", "count"));
     answers_ = add_answers(names::div_answers, tr("A&nswers:"), divider_fields(), {});
     connect(parts_, &PartsPage::parts_changed, this, [this] {
         if (source_->currentText() == QString::fromUtf8(my_parts_source.data()))
@@ -45,6 +48,9 @@ void DividerPage::refresh()
     // Only the fields the chosen form asks for are shown.
     for (QLineEdit* field : {ratio_, in_, out_, ref_, adj_current_, total_})
         show_field(field->objectName().toStdString(), divider_uses(inputs.form, field->objectName().toStdString()));
+    // The aim for R1+R2 where this build's divider takes one.
+    if (!command_takes("divider", "total"))
+        show_field(names::div_total, false);
     min_->setEnabled(!own);
     max_->setEnabled(!own);
     inputs.ratio = ratio_->text().toStdString();
@@ -57,6 +63,7 @@ void DividerPage::refresh()
     inputs.min = min_->text().toStdString();
     inputs.max = max_->text().toStdString();
     inputs.stock_file = parts_->stock_file();
+    inputs.count = ranked_->value();
     ask(*answers_, divider_question(inputs));
 }
 

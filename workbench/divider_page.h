@@ -20,6 +20,7 @@ private:
     const PartsPage* parts_;
     QComboBox *form_, *source_;
     QLineEdit *ratio_, *in_, *out_, *ref_, *adj_current_, *total_, *min_, *max_;
+    QSpinBox* ranked_;
     Answers* answers_;
 };
 

@@ -29,6 +29,9 @@ FindPage::FindPage(const PartsPage* parts, QWidget* parent) : Page(QStringLitera
     exclude_ = add_line(names::find_exclude, tr("&Leave out:"), tr("values, separated by spaces or commas"));
     not_target_ = add_check(names::find_not_target, tr("Leave the value wanted &itself out"));
     tolerance_ = add_line(names::find_tolerance, tr("Parts' &tolerance:"), tr("the series' own when empty"));
+    ranked_ = add_spin(names::find_count, tr("Answers for &each count:"), 1, 20, 1);
+    ranked_->setToolTip(tr("The best first, then the next best, each a network of its own"));
+    show_field(names::find_count, command_takes("combine", "count"));
     answers_ = add_answers(names::find_answers, tr("&Answers:"), find_fields(), names::find_target);
     connect(parts_, &PartsPage::parts_changed, this, [this] {
         if (source_->currentText() == QString::fromUtf8(my_parts_source.data()))
@@ -52,6 +55,7 @@ void FindPage::refresh()
     inputs.exclude = exclude_->text().toStdString();
     inputs.not_target = not_target_->isChecked();
     inputs.tolerance = tolerance_->text().toStdString();
+    inputs.count = ranked_->value();
     inputs.stock_file = parts_->stock_file();
     ask(*answers_, find_question(inputs));
 }

@@ -33,6 +33,7 @@ TEST(FindRules, InputsMakeTheCombineCommand)
     all.exclude = "1k2, 33  47";
     all.not_target = true;
     all.tolerance = "1%";
+    all.count = 3;
     FindInputs own;
     own.target = "4k7";
     own.source = "My parts";
@@ -44,7 +45,7 @@ TEST(FindRules, InputsMakeTheCombineCommand)
     const std::pair<FindInputs, Words> cases[] = {
         {all,
          {"combine", "1k234", "--parts", "4", "--series", "E12", "--min", "10", "--max", "1M", "--exclude", "1k2",
-          "--exclude", "33", "--exclude", "47", "--exclude", "1k234", "--tolerance", "1%"}},
+          "--exclude", "33", "--exclude", "47", "--exclude", "1k234", "--count", "3", "--tolerance", "1%"}},
         {own, {"combine", "4k7", "--parts", "3", "--stock", "/tmp/parts.txt"}},
         {defaults, {"combine", "100", "--parts", "3", "--series", "E24"}},
     };
@@ -106,10 +107,10 @@ TEST(MarkingRules, WordsBecomeOperands)
     EXPECT_EQ(marking_question("yellow, violet  red gold").arguments,
               (Words{"decode", "yellow", "violet", "red", "gold"}));
     EXPECT_EQ(codes_question(" 4k7 ").arguments, (Words{"encode", "4k7"}));
-    EXPECT_EQ(measured_question({"4.68k", "0.5%", "yellow violet red gold"}).arguments,
-              (Words{"measured", "4.68k", "yellow", "violet", "red", "gold", "--accuracy", "0.5%"}));
+    EXPECT_EQ(measured_question({"4.68k", "0.5%", "yellow violet red gold", "E12"}).arguments,
+              (Words{"measured", "4.68k", "yellow", "violet", "red", "gold", "--accuracy", "0.5%", "--series", "E12"}));
     EXPECT_TRUE(marking_question(" ,  ").arguments.empty());
-    EXPECT_TRUE(measured_question({"", "1%", "472"}).arguments.empty());
+    EXPECT_TRUE(measured_question({"", "1%", "472", ""}).arguments.empty());
 }
 
 // A refusal's message goes beside the field it names, without the option

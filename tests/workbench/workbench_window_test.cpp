@@ -173,6 +173,14 @@ TEST_F(Workbench, RowsAreTheCommandsLines)
          {"decode", "brown", "black", "black", "brown", "brown"}},
         {"markAnswers", {{"markInput", "4R7"}}, {"decode", "4R7"}},
         {"markCodes", {{"markValue", "4k7"}}, {"encode", "4k7"}},
+        {"findAnswers", {{"findTarget", "1234"}, {"findSeries", "E24"}, {"findParts", "2"}, {"findCount", "4"}},
+         {"combine", "1234", "--parts", "2", "--series", "E24", "--count", "4"}},
+        {"divAnswers",
+         {{"divForm", "Input and output"}, {"divIn", "12"}, {"divOut", "5"}, {"divSeries", "E12"}, {"divCount", "3"}},
+         {"divider", "--in", "12", "--out", "5", "--count", "3", "--series", "E12"}},
+        {"measAnswers", {{"measReading", "4.63k"}, {"measAccuracy", "0.5%"}, {"measCode", "yellow violet red gold"}},
+         {"measured", "4.63k", "yellow", "violet", "red", "gold", "--accuracy", "0.5%"}},
+        {"measAnswers", {{"measReading", "99.2"}, {"measSeries", "E12"}}, {"measured", "99.2", "--series", "E12"}},
         {"markCodes", {{"markValue", "12.1k"}, {"markTolerance", "1%"}}, {"encode", "12.1k", "--tolerance", "1%"}},
     };
     for (const Question& question : questions) {
@@ -180,9 +188,14 @@ TEST_F(Workbench, RowsAreTheCommandsLines)
         const QStringList wanted = program_lines(question.command);
         ASSERT_FALSE(wanted.isEmpty()) << question.command[0];
         EXPECT_EQ(rows_once(question.view, wanted), wanted) << question.command[1];
-        // Each answer is drawn beside its text.
-        const QModelIndex first = find<AnswersView>(question.view)->model()->index(0, 0);
-        EXPECT_TRUE(first.data(vellisk::workbench::drawings::drawing_role).isValid()) << question.command[1];
+        // The answers are drawn beside their text (a measured part's only when it has a code).
+        const QAbstractItemModel* rows = find<AnswersView>(question.view)->model();
+        int drawn = 0;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            drawn += rows->index(row, 0).data(vellisk::workbench::drawings::drawing_role).isValid() ? 1 : 0;
+        if (question.command[0] != "measured") {
+            EXPECT_GT(drawn, 0) << question.command[1];
+        }
         // Cleared for the next question on the same page.
         for (const auto& [name, value] : question.fields)
             if (auto* line = qobject_cast<QLineEdit*>(find<QWidget>(name.c_str())))
@@ -246,7 +259,7 @@ TEST_F(Workbench, KeyboardAndScreenReaderCanUseEveryControl)
     window->page_list()->setCurrentRow(0);
     QStringList walked;
     find<QLineEdit>("findTarget")->setFocus();
-    for (int step = 0; step < 9; ++step) {
+    for (int step = 0; step < 10; ++step) {
         QWidget* focus = QApplication::focusWidget();
         if (qobject_cast<QAbstractSpinBox*>(focus->parentWidget()))
             focus = focus->parentWidget();
@@ -254,7 +267,7 @@ TEST_F(Workbench, KeyboardAndScreenReaderCanUseEveryControl)
         QTest::keyClick(focus, Qt::Key_Tab);
     }
     EXPECT_EQ(walked, (QStringList{"findTarget", "findSeries", "findMin", "findMax", "findParts", "findExclude",
-                                   "findNotTarget", "findTolerance", "findAnswers"}));
+                                   "findNotTarget", "findTolerance", "findCount", "findAnswers"}));
 }
 
 TEST_F(Workbench, RightToLeftPutsThePageListOnTheRight)

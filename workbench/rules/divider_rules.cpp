@@ -15,7 +15,7 @@ constexpr OptionField divider_option_fields[] = {
     {"--ratio", names::div_ratio},  {"--in", names::div_in},         {"--out", names::div_out},
     {"--ref", names::div_ref},      {"--adjust", names::div_ref},    {"--adj-current", names::div_adj_current},
     {"--total", names::div_total},  {"--series", names::div_series}, {"--stock", names::div_series},
-    {"--min", names::div_min},      {"--max", names::div_max},
+    {"--min", names::div_min},      {"--max", names::div_max},       {"--count", names::div_count},
 };
 
 std::string clean(const std::string& text) { return std::string(code::trimmed(text)); }
@@ -78,6 +78,8 @@ Question divider_question(const DividerInputs& inputs)
         arguments.insert(arguments.end(), {"--adj-current", clean(inputs.adjust_current)});
     if (inputs.form != DividerForm::ratio && !code::trimmed(inputs.total).empty())
         arguments.insert(arguments.end(), {"--total", clean(inputs.total)});
+    if (inputs.count > 1)
+        arguments.insert(arguments.end(), {"--count", std::to_string(inputs.count)});
     if (inputs.source == my_parts_source) {
         if (inputs.stock_file.empty())
             return {{}, "Add parts on the My parts page first."};

@@ -24,6 +24,7 @@ struct DividerInputs {
     std::string source = "E24"; // a series, or my_parts_source
     std::string min, max;
     std::string stock_file;
+    int count = 1; // answers for each number of parts, best first
 };
 
 Question divider_question(const DividerInputs& inputs);

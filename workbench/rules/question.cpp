@@ -5,6 +5,8 @@
 #include <cctype>
 #include <utility>
 
+#include "cli/command_list.h"
+
 namespace vellisk::workbench {
 
 namespace {
@@ -50,6 +52,13 @@ PageAnswer page_answer(const CommandOutput& output, std::span<const OptionField>
         answer.field = operand_field;
     }
     return answer;
+}
+
+bool command_takes(std::string_view command, std::string_view option)
+{
+    const cli::CommandRow* row = cli::find_command(command);
+    return row && std::any_of(row->options.begin(), row->options.end(),
+                              [&](const cli::OptionRow& one) { return one.name == option; });
 }
 
 std::vector<std::string> listed_words(std::string_view text)

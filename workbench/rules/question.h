@@ -36,6 +36,10 @@ struct PageAnswer {
 PageAnswer page_answer(const CommandOutput& output, std::span<const OptionField> fields,
                        std::string_view operand_field);
 
+// True when `vellisk COMMAND` takes --OPTION: a page offers a field only
+// where its command has the option.
+bool command_takes(std::string_view command, std::string_view option);
+
 // The words of a list typed as "10k 4k7, 22k": split at spaces, tabs and commas.
 std::vector<std::string> listed_words(std::string_view text);
 
