@@ -69,8 +69,6 @@ WorkbenchWindow::WorkbenchWindow(QWidget* parent)
     list_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     list_->setFixedWidth(list_->sizeHintForColumn(0) + 2 * list_->frameWidth() + 16);
     connect(list_, &QListWidget::currentRowChanged, stack_, &QStackedWidget::setCurrentIndex);
-    connect(list_, &QListWidget::currentRowChanged, this,
-            [](int row) { settings().setValue(page_key, row); });
     auto* row = new QHBoxLayout(this);
     row->addWidget(list_);
     row->addWidget(stack_, 1);
@@ -79,6 +77,7 @@ WorkbenchWindow::WorkbenchWindow(QWidget* parent)
     resize(QSize(820, 600).expandedTo(minimumSizeHint()));
     restoreGeometry(settings().value(geometry_key).toByteArray());
     list_->setCurrentRow(std::clamp(settings().value(page_key, 0).toInt(), 0, list_->count() - 1));
+    connect(list_, &QListWidget::currentRowChanged, this, [](int row) { save_value(page_key, row); });
 }
 
 void WorkbenchWindow::closeEvent(QCloseEvent* event)
@@ -88,8 +87,10 @@ void WorkbenchWindow::closeEvent(QCloseEvent* event)
         return;
     }
     settings().setValue(geometry_key, saveGeometry());
-    settings().sync();
+    save_now();
     event->accept();
 }
+
+WorkbenchWindow::~WorkbenchWindow() { save_now(); }
 
 } // namespace vellisk::workbench

@@ -18,6 +18,7 @@ class WorkbenchWindow : public QWidget {
     Q_OBJECT
 public:
     explicit WorkbenchWindow(QWidget* parent = nullptr);
+    ~WorkbenchWindow() override;
 
     PartsPage* parts() const { return parts_; }
     QListWidget* page_list() const { return list_; }
