@@ -3,6 +3,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
 class QListWidget;
 class QStackedWidget;
 
@@ -28,6 +31,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Builds a page not built yet in place of its stand-in.
+    void build_page(int index);
+
+    QStringList titles_;
+    std::vector<std::function<QWidget*()>> makers_;
     QListWidget* list_;
     QStackedWidget* stack_;
     PartsPage* parts_;
