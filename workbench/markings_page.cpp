@@ -91,7 +91,7 @@ void MeasuredPage::refresh()
     // The first item is the command's own default.
     if (series_->currentIndex() > 0)
         inputs.series = series_->currentText().toStdString();
-    ask(*answers_, measured_question(inputs));
+    ask(*answers_, measured_question(inputs), {{names::meas_code, listed_words(inputs.code)}});
 }
 
 } // namespace vellisk::workbench

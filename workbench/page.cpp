@@ -179,12 +179,15 @@ QString Page::message_of(std::string_view field) const
     return label ? label->text() : QString();
 }
 
-void Page::ask(Answers& answers, const Question& question)
+void Page::ask(Answers& answers, const Question& question, std::vector<OperandWords> operands)
 {
+    answers.operands = std::move(operands);
     for (const OptionField& field : answers.fields)
         show_message(field.field, {});
     if (!answers.operand_field.empty())
         show_message(answers.operand_field, {});
+    for (const OperandWords& typed : answers.operands)
+        show_message(typed.field, {});
     if (question.arguments.empty()) {
         answers.runner->forget();
         answers.view->set_rows({});
@@ -202,7 +205,7 @@ void Page::ask(Answers& answers, const Question& question)
 
 void Page::show_answer(Answers& answers, const CommandOutput& output)
 {
-    const PageAnswer shown = page_answer(output, answers.fields, answers.operand_field);
+    const PageAnswer shown = page_answer(output, answers.fields, answers.operand_field, answers.operands);
     // The runner drops every answer but the last question's.
     std::vector<drawings::Drawing> drawn;
     for (const std::string& row : shown.rows)

@@ -48,6 +48,7 @@ protected:
         std::span<const OptionField> fields;
         std::string_view operand_field;
         std::vector<std::string> asked; // the question the shown rows answer
+        std::vector<OperandWords> operands;
     };
 
     QLineEdit* add_line(std::string_view name, const QString& label, const QString& hint);
@@ -63,7 +64,7 @@ protected:
     void start_form();
 
     // Asks the question and shows its answer when it comes.
-    void ask(Answers& answers, const Question& question);
+    void ask(Answers& answers, const Question& question, std::vector<OperandWords> operands = {});
     // Reads the fields back as saved, then saves them and refreshes on each change.
     void remember_fields();
     // Reads the fields and asks the page's questions.

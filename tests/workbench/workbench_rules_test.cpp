@@ -138,6 +138,14 @@ TEST(PageAnswer, ARefusalGoesBesideItsField)
         EXPECT_EQ(answer.message, c.message);
         EXPECT_EQ(answer.rows.size(), c.rows);
     }
+    // A measured part's code is typed apart from its reading.
+    const OperandWords code[] = {{names::meas_code, {"yellow", "purpleish", "red"}}};
+    const std::pair<const char*, std::string> refusals[] = {
+        {"'purpleish' is not a colour: expected black, brown, ...", "measCode"},
+        {"'4k6x' is not a value: expected a resistance such as 4700", "measReading"},
+    };
+    for (const auto& [note, field] : refusals)
+        EXPECT_EQ(page_answer({1, {}, note}, measured_fields(), names::meas_reading, code).field, field) << note;
 }
 
 TEST(CommandRun, GivesTheCommandsLinesAndItsMessage)

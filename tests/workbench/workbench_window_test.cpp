@@ -225,6 +225,11 @@ TEST_F(Workbench, ABadFieldGetsItsMessageBesideIt)
         EXPECT_EQ(rows_once("findAnswers", good), good) << field;
         EXPECT_TRUE(message->text().isEmpty()) << field;
     }
+    // A measured part's bad code is told beside the code, not the reading.
+    fill({{"measReading", "4.6k"}, {"measCode", "yellow purpleish red"}});
+    QLabel* code = find<QLabel>("measCodeMessage");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return code->text().contains("purpleish"); }, 10000)) << code->text().toStdString();
+    EXPECT_TRUE(find<QLabel>("measReadingMessage")->text().isEmpty());
 }
 
 // Typing faster than a wide search answers: the rows end as the answer to
