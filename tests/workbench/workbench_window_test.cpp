@@ -325,7 +325,11 @@ TEST_F(Workbench, CopyingAnAnswerCopiesItsLine)
     QApplication::clipboard()->clear();
     QTest::keyClick(codes, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), wanted.front());
-    EXPECT_EQ(codes->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(), wanted.front());
+    // A screen reader reads the row as shown.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(codes);
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->childCount(), 0);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), wanted.front());
 }
 
 TEST_F(Workbench, MyPartsAreEditedSortedSavedAndUsedByTheFinder)
@@ -355,10 +359,17 @@ TEST_F(Workbench, MyPartsAreEditedSortedSavedAndUsedByTheFinder)
     const QStringList wanted = program_lines({"combine", "147", "--parts", "2", "--stock", saved});
     EXPECT_EQ(rows_once("findAnswers", wanted), wanted);
 
+    // An inventory's export adds its parts, found by its header.
+    ASSERT_TRUE(parts->import(QString::fromStdString(file_with("stock.csv", "Ref;Value;Qty\nR7;10k;3\n"))));
+    EXPECT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->item(2, 0)->text(), "10 kΩ");
+    EXPECT_EQ(table->item(2, 1)->text(), "3");
+    EXPECT_TRUE(parts->unsaved());
+
     // A file that is not a parts list is refused by line, and the list stays.
     EXPECT_FALSE(parts->open(QString::fromStdString(file_with("bad.txt", "10k\nten 3\n"))));
     EXPECT_TRUE(parts->message().contains("line 2")) << parts->message().toStdString();
-    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->rowCount(), 3);
 }
 
 TEST_F(Workbench, ClosingWithUnsavedPartsAsks)
