@@ -26,6 +26,9 @@ DividerPage::DividerPage(const PartsPage* parts, QWidget* parent)
     ref_ = add_line(names::div_ref, tr("Re&ference voltage:"), tr("the regulator's, such as 0.8 or 1.25"));
     adj_current_ = add_line(names::div_adj_current, tr("Adjust pin &current:"), tr("50 µA when empty"));
     total_ = add_line(names::div_total, tr("&Aim for R1+R2:"), tr("none when empty"));
+    current_ = add_line(names::div_current, tr("Aim for the c&urrent:"), tr("none when empty; 1m is 1 mA"));
+    r1_ = add_line(names::div_r1, tr("R&1 held at:"), tr("a value you have, or empty"));
+    r2_ = add_line(names::div_r2, tr("R&2 held at:"), tr("a value you have, or empty"));
     source_ = add_list(names::div_series, tr("&Parts from:"), part_sources());
     source_->setCurrentText(QStringLiteral("E24"));
     min_ = add_line(names::div_min, tr("S&mallest part:"), tr("1 kΩ when empty"));
@@ -45,12 +48,18 @@ void DividerPage::refresh()
     DividerInputs inputs;
     inputs.form = DividerForm(std::max(0, form_->currentIndex()));
     const bool own = source_->currentText() == QString::fromUtf8(my_parts_source.data());
-    // Only the fields the chosen form asks for are shown.
-    for (QLineEdit* field : {ratio_, in_, out_, ref_, adj_current_, total_})
-        show_field(field->objectName().toStdString(), divider_uses(inputs.form, field->objectName().toStdString()));
-    // The aim for R1+R2 where this build's divider takes one.
-    if (!command_takes("divider", "total"))
-        show_field(names::div_total, false);
+    // Only the fields the chosen form asks for are shown, and those only
+    // where this build's divider takes their option.
+    const std::pair<QLineEdit*, std::string_view> optional[] = {
+        {adj_current_, "adj-current"}, {total_, "total"}, {current_, "current"}, {r1_, "r1"}, {r2_, "r2"}};
+    for (QLineEdit* field : {ratio_, in_, out_, ref_, adj_current_, total_, current_, r1_, r2_}) {
+        const std::string name = field->objectName().toStdString();
+        bool shown = divider_uses(inputs.form, name);
+        for (const auto& [optional_field, option] : optional)
+            if (field == optional_field && !command_takes("divider", option))
+                shown = false;
+        show_field(name, shown);
+    }
     min_->setEnabled(!own);
     max_->setEnabled(!own);
     inputs.ratio = ratio_->text().toStdString();
@@ -59,6 +68,9 @@ void DividerPage::refresh()
     inputs.reference = ref_->text().toStdString();
     inputs.adjust_current = adj_current_->text().toStdString();
     inputs.total = total_->text().toStdString();
+    inputs.current = current_->text().toStdString();
+    inputs.r1 = r1_->text().toStdString();
+    inputs.r2 = r2_->text().toStdString();
     inputs.source = source_->currentText().toStdString();
     inputs.min = min_->text().toStdString();
     inputs.max = max_->text().toStdString();

@@ -16,6 +16,7 @@ constexpr OptionField divider_option_fields[] = {
     {"--ref", names::div_ref},      {"--adjust", names::div_ref},    {"--adj-current", names::div_adj_current},
     {"--total", names::div_total},  {"--series", names::div_series}, {"--stock", names::div_series},
     {"--min", names::div_min},      {"--max", names::div_max},       {"--count", names::div_count},
+    {"--current", names::div_current}, {"--r1", names::div_r1},      {"--r2", names::div_r2},
 };
 
 std::string clean(const std::string& text) { return std::string(code::trimmed(text)); }
@@ -37,7 +38,7 @@ bool divider_uses(DividerForm form, std::string_view field)
     switch (form) {
     case DividerForm::ratio:
         return field != names::div_in && field != names::div_out && field != names::div_ref
-               && field != names::div_adj_current && field != names::div_total;
+               && field != names::div_adj_current && field != names::div_total && field != names::div_current;
     case DividerForm::input_output:
         return field != names::div_ratio && field != names::div_ref && field != names::div_adj_current;
     case DividerForm::feedback_pin:
@@ -78,6 +79,12 @@ Question divider_question(const DividerInputs& inputs)
         arguments.insert(arguments.end(), {"--adj-current", clean(inputs.adjust_current)});
     if (inputs.form != DividerForm::ratio && !code::trimmed(inputs.total).empty())
         arguments.insert(arguments.end(), {"--total", clean(inputs.total)});
+    if (inputs.form != DividerForm::ratio && !code::trimmed(inputs.current).empty())
+        arguments.insert(arguments.end(), {"--current", clean(inputs.current)});
+    if (!code::trimmed(inputs.r1).empty())
+        arguments.insert(arguments.end(), {"--r1", clean(inputs.r1)});
+    if (!code::trimmed(inputs.r2).empty())
+        arguments.insert(arguments.end(), {"--r2", clean(inputs.r2)});
     if (inputs.count > 1)
         arguments.insert(arguments.end(), {"--count", std::to_string(inputs.count)});
     if (inputs.source == my_parts_source) {

@@ -21,6 +21,8 @@ struct DividerInputs {
     DividerForm form = DividerForm::ratio;
     std::string ratio, input, output, reference, adjust_current;
     std::string total;          // an aim for R1+R2; empty for none
+    std::string current;        // an aim for the divider's current; empty for none
+    std::string r1, r2;         // a resistor held at a value the user has; empty for none
     std::string source = "E24"; // a series, or my_parts_source
     std::string min, max;
     std::string stock_file;

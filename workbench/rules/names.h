@@ -31,6 +31,9 @@ inline constexpr std::string_view div_series = "divSeries";
 inline constexpr std::string_view div_min = "divMin";
 inline constexpr std::string_view div_max = "divMax";
 inline constexpr std::string_view div_count = "divCount";
+inline constexpr std::string_view div_current = "divCurrent";
+inline constexpr std::string_view div_r1 = "divR1";
+inline constexpr std::string_view div_r2 = "divR2";
 inline constexpr std::string_view div_answers = "divAnswers";
 
 inline constexpr std::string_view mark_input = "markInput";
