@@ -30,6 +30,7 @@
 #include "workbench/answers_view.h"
 #include "workbench/drawings/drawing_delegate.h"
 #include "workbench/parts_page.h"
+#include "workbench/rules/question.h"
 #include "workbench/settings.h"
 #include "workbench/workbench_window.h"
 
@@ -150,6 +151,7 @@ TEST_F(Workbench, RowsAreTheCommandsLines)
         const char* view;
         std::map<std::string, std::string> fields;
         Words command;
+        const char* needs = nullptr; // an option the command may not have in this build
     };
     const Question questions[] = {
         {"findAnswers", {{"findTarget", "1234"}, {"findSeries", "E12"}, {"findParts", "3"}},
@@ -181,9 +183,20 @@ TEST_F(Workbench, RowsAreTheCommandsLines)
         {"measAnswers", {{"measReading", "4.63k"}, {"measAccuracy", "0.5%"}, {"measCode", "yellow violet red gold"}},
          {"measured", "4.63k", "yellow", "violet", "red", "gold", "--accuracy", "0.5%"}},
         {"measAnswers", {{"measReading", "99.2"}, {"measSeries", "E12"}}, {"measured", "99.2", "--series", "E12"}},
+        {"divAnswers",
+         {{"divForm", "Regulator (adjust pin)"}, {"divRef", "1.25"}, {"divOut", "5"}, {"divAdjCurrent", "100u"},
+          {"divSeries", "E24"}, {"divCount", "1"}},
+         {"divider", "--adjust", "1.25", "--out", "5", "--adj-current", "100u", "--series", "E24"}, "adjust"},
+        {"divAnswers",
+         {{"divForm", "Input and output"}, {"divIn", "12"}, {"divOut", "3.3"}, {"divTotal", "10k"}, {"divSeries", "E24"}},
+         {"divider", "--in", "12", "--out", "3.3", "--total", "10k", "--series", "E24"}, "total"},
+        {"divAnswers", {{"divForm", "Ratio"}, {"divRatio", "0.5"}, {"divR2", "4k7"}, {"divSeries", "E24"}},
+         {"divider", "--ratio", "0.5", "--r2", "4k7", "--series", "E24"}, "r2"},
         {"markCodes", {{"markValue", "12.1k"}, {"markTolerance", "1%"}}, {"encode", "12.1k", "--tolerance", "1%"}},
     };
     for (const Question& question : questions) {
+        if (question.needs && !vellisk::workbench::command_takes(question.command[0], question.needs))
+            continue;
         fill(question.fields);
         const QStringList wanted = program_lines(question.command);
         ASSERT_FALSE(wanted.isEmpty()) << question.command[0];
