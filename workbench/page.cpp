@@ -41,6 +41,7 @@ void show_text(QLabel* label, const QString& text)
     label->setWordWrap(!text.isEmpty());
     label->setTextInteractionFlags(text.isEmpty() ? Qt::NoTextInteraction : Qt::TextSelectableByMouse);
     label->setText(text);
+    label->setVisible(!text.isEmpty());
 }
 
 } // namespace
@@ -52,29 +53,44 @@ Page::Page(const QString& group, QWidget* parent) : QWidget(parent), group_(grou
 
 void Page::start_form()
 {
+    forms_ = new QHBoxLayout;
+    column_->addLayout(forms_);
+    side_form();
+}
+
+void Page::side_form()
+{
+    // A form's spacing would follow its parent's: the gap between two forms is an item of its own.
+    if (forms_->count() > 0)
+        forms_->addSpacing(24);
     form_ = new QFormLayout;
     form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    column_->addLayout(form_);
+    // Rows packed at the top, however tall the column beside it.
+    auto* packed = new QVBoxLayout;
+    packed->setContentsMargins(0, 0, 0, 0);
+    packed->addLayout(form_);
+    packed->addStretch(1);
+    forms_->addLayout(packed, 1);
 }
 
 void Page::add_row(std::string_view name, const QString& label, QWidget* field)
 {
     field->setObjectName(qt(name));
+    // The message goes under its field, in a row of its own shown only
+    // while there is a message.
     auto* message = new QLabel(this);
     message->setObjectName(qt(name) + QStringLiteral("Message"));
-    message->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    message->setVisible(false);
     messages_.insert(qt(name), message);
-    auto* row = new QHBoxLayout;
-    row->addWidget(field, 1);
-    row->addWidget(message, 1);
-    rows_.insert(qt(name), {form_, row});
     if (label.isEmpty()) {
-        form_->addRow(row);
+        form_->addRow(field);
     } else {
         auto* caption = new QLabel(label, this);
         caption->setBuddy(field);
-        form_->addRow(caption, row);
+        form_->addRow(caption, field);
     }
+    form_->addRow(QString(), message);
+    rows_.insert(qt(name), {form_, field});
     QString accessible = label;
     accessible.remove(QLatin1Char('&'));
     if (accessible.endsWith(QLatin1Char(':')))
@@ -87,8 +103,12 @@ void Page::add_row(std::string_view name, const QString& label, QWidget* field)
 void Page::show_field(std::string_view field, bool shown)
 {
     const auto row = rows_.value(qt(field));
-    if (row.first)
-        row.first->setRowVisible(row.second, shown);
+    if (!row.first)
+        return;
+    row.first->setRowVisible(row.second, shown);
+    // Its message row goes with it, and comes back only with a message.
+    if (QLabel* message = messages_.value(qt(field)))
+        row.first->setRowVisible(message, shown && !message->text().isEmpty());
 }
 
 void Page::add_helper_row(const QString& label, QWidget* helper) { form_->addRow(label, helper); }

@@ -16,6 +16,7 @@
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QSpinBox;
 class QVBoxLayout;
@@ -60,8 +61,10 @@ protected:
                          std::string_view operand_field);
     // A row of the form that holds no input of its own (buttons that help fill one).
     void add_helper_row(const QString& label, QWidget* helper);
-    // A second form, for a page with two questions.
+    // A second form under the first, for a page with two questions.
     void start_form();
+    // A form beside the current one, for the fields a user changes less.
+    void side_form();
 
     // Asks the question and shows its answer when it comes.
     void ask(Answers& answers, const Question& question, std::vector<OperandWords> operands = {});
@@ -82,9 +85,10 @@ private:
 
     QString group_;
     QVBoxLayout* column_;
+    QHBoxLayout* forms_ = nullptr;
     QFormLayout* form_ = nullptr;
     QHash<QString, QLabel*> messages_;
-    QHash<QString, std::pair<QFormLayout*, QLayout*>> rows_;
+    QHash<QString, std::pair<QFormLayout*, QWidget*>> rows_;
     std::vector<QWidget*> fields_;
     std::vector<std::unique_ptr<Answers>> answers_;
     bool restoring_ = true; // until the saved values are read back: building the fields changes them

@@ -284,8 +284,9 @@ TEST_F(Workbench, KeyboardAndScreenReaderCanUseEveryControl)
         walked << focus->objectName();
         QTest::keyClick(focus, Qt::Key_Tab);
     }
-    EXPECT_EQ(walked, (QStringList{"findTarget", "findSeries", "findMin", "findMax", "findParts", "findExclude",
-                                   "findNotTarget", "findTolerance", "findCount", "findAnswers"}));
+    // The question's own fields first, then the parts' beside them.
+    EXPECT_EQ(walked, (QStringList{"findTarget", "findParts", "findExclude", "findNotTarget", "findTolerance",
+                                   "findSeries", "findMin", "findMax", "findCount", "findAnswers"}));
 }
 
 TEST_F(Workbench, RightToLeftPutsThePageListOnTheRight)
@@ -293,9 +294,9 @@ TEST_F(Workbench, RightToLeftPutsThePageListOnTheRight)
     window->setLayoutDirection(Qt::RightToLeft);
     QTest::qWait(50);
     EXPECT_GT(window->page_list()->x(), window->pages()->x());
-    auto* target = find<QLineEdit>("findTarget");
-    auto* message = find<QLabel>("findTargetMessage");
-    EXPECT_GT(target->mapTo(window.get(), QPoint()).x(), message->mapTo(window.get(), QPoint()).x());
+    // The parts' fields stand to the left of the question's.
+    EXPECT_GT(find<QLineEdit>("findTarget")->mapTo(window.get(), QPoint()).x(),
+              find<QComboBox>("findSeries")->mapTo(window.get(), QPoint()).x());
 }
 
 TEST_F(Workbench, BandsArePickedFromSwatches)

@@ -57,11 +57,18 @@ std::optional<drawings::Drawing> divider_drawing(std::span<const std::string> ar
     drawings::DividerDrawing drawing{*top, *bottom, "Vin", "Vout"};
     if (const std::string in = given("--in"); !in.empty())
         drawing.input_label = "Vin " + in;
-    if (const std::string ref = given("--ref"); !ref.empty())
+    // A regulator's divider hangs from its output; its tap is the feedback
+    // pin, at the reference, or the adjust pin, the reference below the output.
+    const std::string ref = given("--ref"), adjust = given("--adjust");
+    if (!ref.empty() || !adjust.empty())
         drawing.input_label = "Vout " + given("--out");
+    if (!adjust.empty()) {
+        drawing.output_label = "ADJ";
+        return drawing;
+    }
     if (const auto vout = between(line, "Vout ", " ("); vout && given("--ref").empty())
         drawing.output_label = "Vout " + std::string(*vout);
-    else if (const std::string ref = given("--ref"); !ref.empty())
+    else if (!ref.empty())
         drawing.output_label = "Vref " + ref;
     return drawing;
 }
