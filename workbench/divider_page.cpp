@@ -32,6 +32,8 @@ DividerPage::DividerPage(const PartsPage* parts, QWidget* parent)
     source_->setCurrentText(QStringLiteral("E24"));
     min_ = add_line(names::div_min, tr("S&mallest part:"), tr("1 kΩ when empty"));
     max_ = add_line(names::div_max, tr("La&rgest part:"), tr("1 MΩ when empty"));
+    exclude_ = add_line(names::div_exclude, tr("Lea&ve out:"), tr("values, separated by spaces or commas"));
+    tolerance_ = add_line(names::div_tolerance, tr("Parts' &tolerance:"), tr("the series' own when empty"));
     r1_ = add_line(names::div_r1, tr("R&1 held at:"), tr("a value you have, or empty"));
     r2_ = add_line(names::div_r2, tr("R&2 held at:"), tr("a value you have, or empty"));
     ranked_ = add_spin(names::div_count, tr("Answers for &each count:"), 1, 20, 1);
@@ -72,6 +74,8 @@ void DividerPage::refresh()
     inputs.current = current_->text().toStdString();
     inputs.r1 = r1_->text().toStdString();
     inputs.r2 = r2_->text().toStdString();
+    inputs.exclude = exclude_->text().toStdString();
+    inputs.tolerance = tolerance_->text().toStdString();
     inputs.source = source_->currentText().toStdString();
     inputs.min = min_->text().toStdString();
     inputs.max = max_->text().toStdString();

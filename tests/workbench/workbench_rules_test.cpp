@@ -77,18 +77,23 @@ TEST(DividerRules, EachFormAsksWithItsOwnOptions)
     filled.adjust_current = "100u";
     filled.total = "10k";
     filled.r2 = "4k7";
+    filled.exclude = "1k, 2k2";
+    filled.tolerance = "1%";
     filled.source = "E96";
     filled.max = "100k";
     const std::pair<DividerForm, Words> cases[] = {
-        {DividerForm::ratio, {"divider", "--ratio", "0.25", "--r2", "4k7", "--series", "E96", "--max", "100k"}},
+        {DividerForm::ratio,
+         {"divider", "--ratio", "0.25", "--r2", "4k7", "--series", "E96", "--max", "100k", "--exclude", "1k",
+          "--exclude", "2k2", "--tolerance", "1%"}},
         {DividerForm::input_output,
-         {"divider", "--in", "5", "--out", "3.3", "--total", "10k", "--r2", "4k7", "--series", "E96", "--max", "100k"}},
+         {"divider", "--in", "5", "--out", "3.3", "--total", "10k", "--r2", "4k7", "--series", "E96", "--max", "100k",
+          "--exclude", "1k", "--exclude", "2k2", "--tolerance", "1%"}},
         {DividerForm::feedback_pin,
          {"divider", "--ref", "0.8", "--out", "3.3", "--total", "10k", "--r2", "4k7", "--series", "E96", "--max",
-          "100k"}},
+          "100k", "--exclude", "1k", "--exclude", "2k2", "--tolerance", "1%"}},
         {DividerForm::adjust_pin,
          {"divider", "--adjust", "0.8", "--out", "3.3", "--adj-current", "100u", "--total", "10k", "--r2", "4k7",
-          "--series", "E96", "--max", "100k"}},
+          "--series", "E96", "--max", "100k", "--exclude", "1k", "--exclude", "2k2", "--tolerance", "1%"}},
     };
     for (const auto& [form, words] : cases) {
         DividerInputs inputs = filled;

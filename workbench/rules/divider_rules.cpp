@@ -17,6 +17,7 @@ constexpr OptionField divider_option_fields[] = {
     {"--total", names::div_total},  {"--series", names::div_series}, {"--stock", names::div_series},
     {"--min", names::div_min},      {"--max", names::div_max},       {"--count", names::div_count},
     {"--current", names::div_current}, {"--r1", names::div_r1},      {"--r2", names::div_r2},
+    {"--exclude", names::div_exclude}, {"--tolerance", names::div_tolerance},
 };
 
 std::string clean(const std::string& text) { return std::string(code::trimmed(text)); }
@@ -98,6 +99,10 @@ Question divider_question(const DividerInputs& inputs)
         if (!code::trimmed(inputs.max).empty())
             arguments.insert(arguments.end(), {"--max", clean(inputs.max)});
     }
+    for (const std::string& value : listed_words(inputs.exclude))
+        arguments.insert(arguments.end(), {"--exclude", value});
+    if (!code::trimmed(inputs.tolerance).empty())
+        arguments.insert(arguments.end(), {"--tolerance", clean(inputs.tolerance)});
     return {std::move(arguments), {}};
 }
 

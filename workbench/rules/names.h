@@ -34,6 +34,8 @@ inline constexpr std::string_view div_count = "divCount";
 inline constexpr std::string_view div_current = "divCurrent";
 inline constexpr std::string_view div_r1 = "divR1";
 inline constexpr std::string_view div_r2 = "divR2";
+inline constexpr std::string_view div_exclude = "divExclude";
+inline constexpr std::string_view div_tolerance = "divTolerance";
 inline constexpr std::string_view div_answers = "divAnswers";
 
 inline constexpr std::string_view mark_input = "markInput";
