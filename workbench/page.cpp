@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "workbench/rules/row_drawing.h"
@@ -173,6 +174,13 @@ Page::Answers* Page::add_answers(std::string_view name, const QString& label, st
     made->note = new QLabel(this);
     made->note->setObjectName(qt(name) + QStringLiteral("Note"));
     made->runner = new AnswerRunner([this, made](const CommandOutput& output) { show_answer(*made, output); }, this);
+    made->slow = new QTimer(this);
+    made->slow->setSingleShot(true);
+    made->slow->setInterval(300);
+    connect(made->slow, &QTimer::timeout, this, [made] {
+        if (made->runner->busy())
+            show_text(made->note, tr("Searching…"));
+    });
     made->fields = fields;
     made->operand_field = operand_field;
     column_->addWidget(caption);
@@ -210,6 +218,7 @@ void Page::ask(Answers& answers, const Question& question, std::vector<OperandWo
         show_message(typed.field, {});
     if (question.arguments.empty()) {
         answers.runner->forget();
+        answers.slow->stop();
         answers.view->set_rows({});
         answers.view->set_placeholder(QString::fromStdString(question.waiting));
         answers.view->setToolTip({});
@@ -219,12 +228,14 @@ void Page::ask(Answers& answers, const Question& question, std::vector<OperandWo
     answers.view->set_placeholder({});
     answers.asked = question.arguments;
     answers.runner->ask(question.arguments);
+    answers.slow->start();
     // The same question in a terminal, for whoever wants it there.
     answers.view->setToolTip(tr("Same as: %1").arg(command_text(question.arguments)));
 }
 
 void Page::show_answer(Answers& answers, const CommandOutput& output)
 {
+    answers.slow->stop();
     const PageAnswer shown = page_answer(output, answers.fields, answers.operand_field, answers.operands);
     // The runner drops every answer but the last question's.
     std::vector<drawings::Drawing> drawn;

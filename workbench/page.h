@@ -19,6 +19,7 @@ class QFormLayout;
 class QHBoxLayout;
 class QLineEdit;
 class QSpinBox;
+class QTimer;
 class QVBoxLayout;
 
 namespace vellisk::workbench {
@@ -46,6 +47,7 @@ protected:
         AnswersView* view = nullptr;
         QLabel* note = nullptr;
         AnswerRunner* runner = nullptr;
+        QTimer* slow = nullptr; // says "Searching…" when an answer is long in coming
         std::span<const OptionField> fields;
         std::string_view operand_field;
         std::vector<std::string> asked; // the question the shown rows answer
