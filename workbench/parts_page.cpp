@@ -235,6 +235,8 @@ bool PartsPage::save_to(const QString& path)
     save_value(file_key, path);
     unsaved_ = false;
     say(tr("Saved %1.").arg(QFileInfo(path).fileName()));
+    // The pages now read the list from the file saved.
+    emit parts_changed();
     return true;
 }
 

@@ -27,9 +27,13 @@ public:
     explicit PartsPage(QWidget* parent = nullptr);
 
     const std::vector<code::Part>& parts() const { return parts_; }
-    // The list as a stock file the commands read, rewritten at every change;
+    // The list as a stock file the commands read: the user's own file while
+    // the list is as saved there, else a copy rewritten at every change;
     // empty while the list is.
-    std::string stock_file() const { return stock_file_; }
+    std::string stock_file() const
+    {
+        return !unsaved_ && !file_.isEmpty() && !parts_.empty() ? file_.toStdString() : stock_file_;
+    }
     QString file() const { return file_; }
     bool unsaved() const { return unsaved_; }
 
