@@ -91,7 +91,10 @@ protected:
     template <class T>
     T* find(const char* name)
     {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        // The pages not shown are built once the window is up.
+        T* found = nullptr;
+        (void)QTest::qWaitFor([&] { return (found = window->findChild<T*>(QString::fromLatin1(name))) != nullptr; },
+                              5000);
         if (!found)
             throw std::logic_error(std::string("no control ") + name);
         return found;
