@@ -20,6 +20,10 @@ struct DividerAnswer {
     code::Decimal tolerance_percent;
     code::Dividers best;
     std::optional<code::Decimal> wanted_exactly = std::nullopt; // the ratio as given, when it was (--ratio)
+    // A three-terminal adjustable regulator: its reference in volts (then
+    // `wanted` is the output in volts) and its adjust pin's current in amps.
+    std::optional<double> adjust = std::nullopt;
+    double adj_current = 0;
 };
 
 // Where each resistor goes, in words: "R1 from the input to the tap, which is

@@ -33,4 +33,17 @@ code::Outcome<code::Decimal> read_volts(const char* option, const std::string& t
     return value;
 }
 
+code::Outcome<code::Decimal> read_amps(const char* option, const std::string& text, bool zero_allowed)
+{
+    std::string_view word = code::trimmed(text);
+    if (!word.empty() && (word.back() == 'A' || word.back() == 'a'))
+        word = code::trimmed(word.substr(0, word.size() - 1));
+    const bool ohms = word.find_first_of("oO\xCE\xE2") != std::string_view::npos;
+    const auto value = ohms ? code::Outcome<code::Decimal>(code::BadValue{}) : code::parse_value(word);
+    if (std::holds_alternative<code::BadValue>(value) || (!zero_allowed && std::get<code::Decimal>(value).significand == 0))
+        return code::BadValue{std::string(option) + ": " + code::quoted(text) + " is not a current: expected a number of amperes"
+                              + (zero_allowed ? "" : " above 0") + ", such as 0.00005, 50mA or 0.1 A"};
+    return value;
+}
+
 } // namespace vellisk::cli

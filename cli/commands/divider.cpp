@@ -29,6 +29,10 @@ constexpr OptionRow divider_options[] = {
     {"ref", "V", "A regulator's feedback reference, with R1 from its output to the tap (the feedback pin) and R2 "
                  "from the tap to ground; with --out, the ratio is ref/out, and the divider is chosen by its output "
                  "voltage's error."},
+    {"adjust", "V", "A three-terminal adjustable regulator's reference, across R1 from its output to the adjust pin, "
+                    "with R2 from the adjust pin to ground: with --out, chosen by Vout = V (1 + R2/R1) + Iadj R2 "
+                    "(parts from 100 Ω to 100 kΩ by default)."},
+    {"adj-current", "I", "The adjust pin's current Iadj in amperes (default 0.00005, 50 µA; 0 leaves it out)."},
     parts_series_option,
     {"min", "VALUE", "The smallest part (default 1 kΩ)."},
     {"max", "VALUE", "The largest part (default 1 MΩ)."},
@@ -38,12 +42,17 @@ constexpr OptionRow divider_options[] = {
     count_option,
 };
 
-// The ratio asked for, and the voltage it was asked from.
+// The ratio asked for, and the voltage it was asked from; or an adjustable
+// regulator's output, reference and adjust current.
 struct WantedRatio {
-    code::Fraction ratio;
+    code::Fraction ratio; // with --adjust, the output in volts
     std::optional<double> input, reference;
     std::optional<code::Decimal> given = std::nullopt; // --ratio, as typed
+    std::optional<code::Decimal> adjust = std::nullopt, adj_current = std::nullopt;
 };
+
+constexpr const char* forms_wanted =
+    "divider takes one of --ratio R, --in V with --out V, --ref V with --out V, or --adjust V with --out V";
 
 // Which of --ratio and --out reads its values from standard input, if either does.
 std::optional<std::string> read_from_lines(const Arguments& arguments)
@@ -63,10 +72,26 @@ std::variant<WantedRatio, Refusal> wanted_ratio(const Arguments& arguments, std:
             return std::string(code::trimmed(*line));
         return value;
     };
-    const auto ratio = given("ratio"), input = given("in"), output = given("out"), reference = given("ref");
-    const int forms = int(bool(ratio)) + int(bool(input)) + int(bool(reference));
+    const auto ratio = given("ratio"), input = given("in"), output = given("out"), reference = given("ref"),
+               adjust = given("adjust");
+    const int forms = int(bool(ratio)) + int(bool(input)) + int(bool(reference)) + int(bool(adjust));
     if (forms != 1 || bool(ratio) == bool(output))
-        return UsageError{"divider takes one of --ratio R, --in V with --out V, or --ref V with --out V"};
+        return UsageError{forms_wanted};
+    if (arguments.has("adj-current") && !adjust)
+        return UsageError{"--adj-current goes with --adjust"};
+    if (adjust) {
+        const auto volts = read_volts("--adjust", *adjust);
+        const auto out = read_volts("--out", *output);
+        const auto amps = read_amps("--adj-current", arguments.value("adj-current").value_or("0.00005"), true);
+        for (const auto* value : {&volts, &out, &amps})
+            if (const auto* bad = std::get_if<code::BadValue>(value))
+                return *bad;
+        const code::Decimal reference_volts = std::get<code::Decimal>(volts), out_volts = std::get<code::Decimal>(out);
+        if (compare(reference_volts, out_volts) >= 0)
+            return code::BadValue{"--adjust " + code::quoted(*adjust) + " must be below --out " + code::quoted(*output)};
+        return WantedRatio{code::fraction_of(out_volts), std::nullopt, std::nullopt, std::nullopt, reference_volts,
+                           std::get<code::Decimal>(amps)};
+    }
     if (ratio) {
         const auto value = code::parse_percent(*ratio);
         const auto* wanted = std::get_if<code::Decimal>(&value);
@@ -97,9 +122,21 @@ std::variant<WantedRatio, Refusal> wanted_ratio(const Arguments& arguments, std:
 // One wanted ratio's answer, and a note when no divider of the parts reaches it.
 LineAnswer divided(const ChosenParts& parts, code::DividerSearch& search, const WantedRatio& w, int count, bool json)
 {
-    const auto measure = w.reference ? code::DividerMeasure::output : code::DividerMeasure::ratio;
-    const answers::DividerAnswer answer{approximate(w.ratio, 0), w.input, w.reference, parts.tolerance,
-                                        parts.tolerance_percent, search.ranked(w.ratio, measure, {count}), w.given};
+    code::DividerAim aim;
+    aim.measure = w.adjust      ? code::DividerMeasure::adjust
+                  : w.reference ? code::DividerMeasure::output
+                                : code::DividerMeasure::ratio;
+    aim.wanted = w.ratio;
+    if (w.adjust) {
+        aim.reference = *w.adjust;
+        aim.adj_current = *w.adj_current;
+    }
+    answers::DividerAnswer answer{approximate(w.ratio, 0), w.input, w.reference, parts.tolerance,
+                                  parts.tolerance_percent, search.ranked(aim, {count}), w.given};
+    if (w.adjust) {
+        answer.adjust = to_double(*w.adjust);
+        answer.adj_current = to_double(*w.adj_current);
+    }
     return {json ? answers::divider_json(parts.bin, answer) : answers::joined(answers::divider_lines(parts.bin, answer)),
             answers::divider_out_of_reach_note(parts.bin, answer)};
 }
@@ -111,7 +148,9 @@ int run_divider(const Arguments& arguments, const Streams& streams)
     const auto wanted = wanted_ratio(arguments, batch ? std::optional<std::string_view>("0.5") : std::nullopt);
     if (const auto* refusal = std::get_if<Refusal>(&wanted); refusal && (!batch || std::holds_alternative<UsageError>(*refusal)))
         return refused(streams, *refusal);
-    const auto chosen = chosen_parts(arguments, "1k", "1M", streams.in);
+    // An adjustable regulator's R1 carries its minimum load: a megohm there is of no use.
+    const bool adjustable = arguments.has("adjust");
+    const auto chosen = chosen_parts(arguments, adjustable ? "100" : "1k", adjustable ? "100k" : "1M", streams.in);
     if (const auto* refusal = std::get_if<Refusal>(&chosen))
         return refused(streams, *refusal);
     const auto count = answers_wanted(arguments);

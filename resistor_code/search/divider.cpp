@@ -33,44 +33,137 @@ Fraction exactly(const Side& side, const std::vector<BigNatural>& values)
     return side.join == Join::none ? part(side.a) : joined_ohms(side.join, part(side.a), part(side.b));
 }
 
+Fraction times(const Fraction& a, const Fraction& b) { return {a.numerator * b.numerator, a.denominator * b.denominator}; }
+
+double ratio_of(double r1, double r2) { return r2 / (r1 + r2); }
+
+// What a divider is judged by (DividerMeasure), in double precision to screen
+// and exactly to compare, and where the searches look for the other side.
+class Measure {
+public:
+    Measure(const DividerAim& aim, int base) : kind_(aim.measure)
+    {
+        switch (kind_) {
+        case DividerMeasure::ratio:
+            aim_ = aim.wanted;
+            break;
+        case DividerMeasure::output:
+            aim_ = {aim.wanted.denominator, aim.wanted.numerator};
+            break;
+        case DividerMeasure::adjust:
+            aim_ = aim.wanted;
+            reference_ = fraction_of(aim.reference);
+            // The current times R2 in units of 10^base ohms.
+            adj_scaled_ = times(fraction_of(aim.adj_current), fraction_of(Decimal{1, base}));
+            volts_ = to_double(aim.reference);
+            amps_ = to_double(aim.adj_current);
+            break;
+        }
+        rough_aim_ = approximate(aim_, 0);
+    }
+
+    double rough_aim() const { return rough_aim_; }
+
+    double value(double r1, double r2) const
+    {
+        switch (kind_) {
+        case DividerMeasure::ratio:
+            return ratio_of(r1, r2);
+        case DividerMeasure::output:
+            return (r1 + r2) / r2;
+        case DividerMeasure::adjust:
+            break;
+        }
+        return adjusted_output(volts_, amps_, r1, r2);
+    }
+
+    // The value exactly, from R1, R2 and their sum in units of 10^base ohms.
+    Fraction exact(const Fraction& r1, const Fraction& r2, const Fraction& sum) const
+    {
+        // R2 / (R1 + R2) = (n2/d2) / ((n1 d2 + n2 d1)/(d1 d2)) = n2 d1 / (n1 d2 + n2 d1).
+        Fraction ratio{r2.numerator * r1.denominator, sum.numerator};
+        switch (kind_) {
+        case DividerMeasure::ratio:
+            return ratio;
+        case DividerMeasure::output:
+            return {std::move(ratio.denominator), std::move(ratio.numerator)};
+        case DividerMeasure::adjust:
+            break;
+        }
+        const Fraction sum_over_r1{sum.numerator * r1.denominator, sum.denominator * r1.numerator};
+        return joined_ohms(Join::series, times(reference_, sum_over_r1), times(adj_scaled_, r2));
+    }
+
+    Fraction error(const Fraction& value) const { return distance(value, aim_); }
+
+    // The R1 that meets the aim with this R2, and the R2 with this R1: where
+    // the searches start looking. Any measure moves one way with each.
+    double r1_for(double r2) const
+    {
+        switch (kind_) {
+        case DividerMeasure::ratio:
+            return r2 * (1 - rough_aim_) / rough_aim_;
+        case DividerMeasure::output:
+            return r2 * (rough_aim_ - 1);
+        case DividerMeasure::adjust:
+            break;
+        }
+        const double gain = (rough_aim_ - amps_ * r2) / volts_ - 1;
+        return gain > 0 ? r2 / gain : HUGE_VAL;
+    }
+
+    double r2_for(double r1) const
+    {
+        switch (kind_) {
+        case DividerMeasure::ratio:
+            return r1 * rough_aim_ / (1 - rough_aim_);
+        case DividerMeasure::output:
+            return r1 / (rough_aim_ - 1);
+        case DividerMeasure::adjust:
+            break;
+        }
+        return (rough_aim_ - volts_) / (volts_ / r1 + amps_);
+    }
+
+private:
+    DividerMeasure kind_;
+    Fraction aim_;
+    double rough_aim_ = 0;
+    Fraction reference_, adj_scaled_;
+    double volts_ = 0, amps_ = 0;
+};
+
 // Keeps the best dividers offered, up to `count`: screened in double
 // precision with a wide margin against the count-th smallest error taken,
 // then compared exactly. The searches offer a few per part, so each that
 // passes is compared at once. Each divider is offered once.
 class DividerChooser {
 public:
-    DividerChooser(const PartsBin& bin, const Fraction& wanted, DividerMeasure measure, std::size_t count)
-        : bin_(bin), measure_(measure), count_(count), ratio_(approximate(wanted, 0)),
-          aim_(measure == DividerMeasure::ratio ? wanted : Fraction{wanted.denominator, wanted.numerator}),
-          rough_aim_(approximate(aim_, 0))
+    DividerChooser(const PartsBin& bin, const DividerAim& aim, std::size_t count)
+        : bin_(bin), base_(lowest_exponent(bin)), measure_(aim, base_), count_(count)
     {
-        const int base = lowest_exponent(bin);
         for (const Part& part : bin.parts)
-            values_.push_back(BigNatural::scaled(part.ohms, base));
-        base_ = base;
+            values_.push_back(BigNatural::scaled(part.ohms, base_));
     }
 
-    double wanted() const { return ratio_; }
+    const Measure& measure() const { return measure_; }
     std::size_t count() const { return count_; }
 
-    // Whether a divider of this ratio could still win. Either measure moves
-    // one way with the ratio, so the searches walk the tables alike for both.
-    Offer offer(double ratio, Side top, Side bottom)
+    // Whether a divider of these resistances could still win; the value is the measure's.
+    Offer offer(double r1, double r2, Side top, Side bottom)
     {
-        const double value = measure_ == DividerMeasure::ratio ? ratio : 1 / ratio;
-        const double error = std::fabs(value - rough_aim_);
-        if (error > bound_ + 1e-14 * (rough_aim_ + bound_))
-            return {Offered::hopeless, ratio};
+        const double value = measure_.value(r1, r2);
+        const double aim = measure_.rough_aim();
+        const double error = std::fabs(value - aim);
+        if (error > bound_ + 1e-14 * (aim + bound_))
+            return {Offered::hopeless, value};
         if (!in_stock(top, bottom))
-            return {Offered::passed, ratio};
+            return {Offered::passed, value};
         note_error(error);
         Candidate c{top, bottom, exactly(top, values_), exactly(bottom, values_), {}, {}, {}};
         c.sum = joined_ohms(Join::series, c.r1, c.r2);
-        // R2 / (R1 + R2) = (n2/d2) / ((n1 d2 + n2 d1)/(d1 d2)) = n2 d1 / (n1 d2 + n2 d1),
-        // over the numerator of the sum.
+        c.error = measure_.error(measure_.exact(c.r1, c.r2, c.sum));
         c.ratio = {c.r2.numerator * c.r1.denominator, c.sum.numerator};
-        c.error = measure_ == DividerMeasure::ratio ? distance(c.ratio, aim_)
-                                                    : distance({c.ratio.denominator, c.ratio.numerator}, aim_);
         if (champions_.size() < count_ || wins(c, champions_.back())) {
             auto at = champions_.begin();
             while (at != champions_.end() && !wins(c, *at))
@@ -79,19 +172,19 @@ public:
             if (champions_.size() > count_)
                 champions_.pop_back();
         }
-        return {Offered::taken, ratio};
+        return {Offered::taken, value};
     }
 
     // The dividers kept, best first.
     std::vector<Divider> chosen() const
     {
         std::vector<Divider> chosen;
+        const double aim = measure_.rough_aim();
         for (const Candidate& c : champions_) {
-            const double ratio = approximate(c.ratio, 0);
+            const double r1 = approximate(c.r1, base_), r2 = approximate(c.r2, base_);
             const bool exact = c.error.numerator.is_zero();
-            const double value = measure_ == DividerMeasure::ratio ? ratio : 1 / ratio;
-            chosen.push_back({c.top.build(bin_), c.bottom.build(bin_), approximate(c.r1, base_), approximate(c.r2, base_),
-                              ratio, exact ? 0.0 : (value - rough_aim_) / rough_aim_ * 100, exact});
+            chosen.push_back({c.top.build(bin_), c.bottom.build(bin_), r1, r2, approximate(c.ratio, 0),
+                              exact ? 0.0 : (measure_.value(r1, r2) - aim) / aim * 100, exact});
         }
         return chosen;
     }
@@ -157,50 +250,63 @@ private:
     }
 
     const PartsBin& bin_;
-    DividerMeasure measure_;
+    int base_;
+    Measure measure_;
     std::size_t count_;
-    double ratio_;
-    Fraction aim_;     // the measure's wanted value
-    double rough_aim_; // the same to double precision
-    int base_ = 0;
     std::vector<BigNatural> values_;
     double bound_ = HUGE_VAL;                    // the count_-th smallest error taken
     std::priority_queue<double> nearest_errors_; // the count_ smallest, the largest on top
     std::vector<Candidate> champions_;           // best first
 };
 
-double ratio_of(double r1, double r2) { return r2 / (r1 + r2); }
+// The sides a search draws the other resistor from: single parts or a table of pairs.
+struct SideTable {
+    const std::vector<double>& singles;
+    const PairTable* pairs = nullptr; // none: the singles
+    Join join = Join::none;
 
-// For each single R2, the R1 from `tops` nearest the ratio: R1 = R2 (1 - w) / w.
-void search_tops(DividerChooser& chooser, const std::vector<double>& singles, Join join, const PairTable* tops)
-{
-    const double w = chooser.wanted();
-    for (std::size_t b = 0; b < singles.size(); ++b) {
-        const double r2 = singles[b];
-        const double wanted_r1 = r2 * (1 - w) / w;
-        if (tops == nullptr) {
-            const std::size_t at = std::size_t(std::lower_bound(singles.begin(), singles.end(), wanted_r1) - singles.begin());
-            visit_around(singles.size(), at, w, chooser.count(), [&](std::size_t k) {
-                return chooser.offer(ratio_of(singles[k], r2), {Join::none, std::uint16_t(k)}, {Join::none, std::uint16_t(b)});
-            });
-            continue;
-        }
-        visit_around(tops->size(), first_not_below(*tops, wanted_r1), w, chooser.count(), [&](std::size_t k) {
-            return chooser.offer(ratio_of((*tops)[k].ohms, r2), Side::of(join, (*tops)[k]), {Join::none, std::uint16_t(b)});
-        });
+    std::size_t size() const { return pairs ? pairs->size() : singles.size(); }
+    double ohms(std::size_t k) const { return pairs ? (*pairs)[k].ohms : singles[k]; }
+    Side side(std::size_t k) const { return pairs ? Side::of(join, (*pairs)[k]) : Side{Join::none, std::uint16_t(k)}; }
+    std::size_t first_not_below(double wanted) const
+    {
+        return pairs ? code::first_not_below(*pairs, wanted)
+                     : std::size_t(std::lower_bound(singles.begin(), singles.end(), wanted) - singles.begin());
     }
+};
+
+// The single parts one side is drawn from: all of them, or the one held.
+template <class Each>
+void for_each_single(std::size_t count, std::optional<std::size_t> held, Each each)
+{
+    if (held)
+        return each(*held);
+    for (std::size_t i = 0; i < count; ++i)
+        each(i);
 }
 
-// For each single R1, the pair for R2 nearest the ratio: R2 = R1 w / (1 - w).
-void search_bottoms(DividerChooser& chooser, const std::vector<double>& singles, Join join, const PairTable& bottoms)
+// For each single R2, the R1 from `tops` nearest the aim.
+void search_tops(DividerChooser& chooser, const std::vector<double>& singles, std::optional<std::size_t> held_r2,
+                 const SideTable& tops)
 {
-    const double w = chooser.wanted();
-    for (std::size_t a = 0; a < singles.size(); ++a) {
+    const double aim = chooser.measure().rough_aim();
+    for_each_single(singles.size(), held_r2, [&](std::size_t b) {
+        const double r2 = singles[b];
+        visit_around(tops.size(), tops.first_not_below(chooser.measure().r1_for(r2)), aim, chooser.count(),
+                     [&](std::size_t k) { return chooser.offer(tops.ohms(k), r2, tops.side(k), {Join::none, std::uint16_t(b)}); });
+    });
+}
+
+// For each single R1, the R2 from `bottoms` nearest the aim.
+void search_bottoms(DividerChooser& chooser, const std::vector<double>& singles, std::optional<std::size_t> held_r1,
+                    const SideTable& bottoms)
+{
+    const double aim = chooser.measure().rough_aim();
+    for_each_single(singles.size(), held_r1, [&](std::size_t a) {
         const double r1 = singles[a];
-        visit_around(bottoms.size(), first_not_below(bottoms, r1 * w / (1 - w)), w, chooser.count(), [&](std::size_t k) {
-            return chooser.offer(ratio_of(r1, bottoms[k].ohms), {Join::none, std::uint16_t(a)}, Side::of(join, bottoms[k]));
-        });
-    }
+        visit_around(bottoms.size(), bottoms.first_not_below(chooser.measure().r2_for(r1)), aim, chooser.count(),
+                     [&](std::size_t k) { return chooser.offer(r1, bottoms.ohms(k), {Join::none, std::uint16_t(a)}, bottoms.side(k)); });
+    });
 }
 
 } // namespace
@@ -217,6 +323,14 @@ Dividers DividerSearch::best(const Fraction& wanted, DividerMeasure measure)
 
 Dividers DividerSearch::ranked(const Fraction& wanted, DividerMeasure measure, const SearchLimits& limits)
 {
+    DividerAim aim;
+    aim.measure = measure;
+    aim.wanted = wanted;
+    return ranked(aim, limits);
+}
+
+Dividers DividerSearch::ranked(const DividerAim& aim, const SearchLimits& limits)
+{
     const PartsBin& bin = bin_;
     if (!tables_)
         tables_ = pair_tables(bin, bin.parts_usable() >= 3);
@@ -228,26 +342,38 @@ Dividers DividerSearch::ranked(const Fraction& wanted, DividerMeasure measure, c
         best = std::move(found.front());
         more.assign(std::make_move_iterator(found.begin() + 1), std::make_move_iterator(found.end()));
     };
+    const SideTable singles{tables.singles};
     Dividers best;
-    DividerChooser two(bin, wanted, measure, count);
-    search_tops(two, tables.singles, Join::none, nullptr);
+    DividerChooser two(bin, aim, count);
+    if (aim.held_r1)
+        search_bottoms(two, tables.singles, aim.held_r1, singles);
+    else
+        search_tops(two, tables.singles, aim.held_r2, singles);
     split(two.chosen(), best.two_parts, best.two_more);
     if (best.two_parts && best.two_parts->exact)
         return best;
-    DividerChooser three(bin, wanted, measure, count);
+    DividerChooser three(bin, aim, count);
     for (Join join : {Join::series, Join::parallel}) {
-        const auto& pairs = join == Join::series ? tables.series : tables.parallel;
-        search_tops(three, tables.singles, join, &pairs);
-        search_bottoms(three, tables.singles, join, pairs);
+        const SideTable pairs{tables.singles, join == Join::series ? &tables.series : &tables.parallel, join};
+        // A held resistor is a single part: the other side is the pair.
+        if (!aim.held_r1)
+            search_tops(three, tables.singles, aim.held_r2, pairs);
+        if (!aim.held_r2)
+            search_bottoms(three, tables.singles, aim.held_r1, pairs);
     }
     split(three.chosen(), best.three_parts, best.three_more);
     return best;
 }
 
-std::pair<double, double> reachable_ratios(const PartsBin& bin)
+namespace {
+
+// The lowest and highest of `value(R1, R2)` over the dividers of two or three
+// parts, for a value that grows with R2 and falls with R1: the extremes take
+// the largest parts for one side and the smallest for the other, so the two
+// smallest and two largest values are enough.
+template <class Value>
+std::pair<double, double> reachable(const PartsBin& bin, Value value)
 {
-    // The extremes take the largest parts for one side and the smallest for
-    // the other, so the two smallest and two largest values are enough.
     const std::size_t n = bin.parts.size();
     std::vector<std::uint16_t> ends;
     for (std::size_t i : {std::size_t(0), std::size_t(1), n - 2, n - 1})
@@ -265,7 +391,7 @@ std::pair<double, double> reachable_ratios(const PartsBin& bin)
         const double a = to_double(bin.parts[side.a].ohms);
         return side.join == Join::none ? a : joined_ohms(side.join, a, to_double(bin.parts[side.b].ohms));
     };
-    double low = HUGE_VAL, high = 0;
+    double low = HUGE_VAL, high = -HUGE_VAL;
     for (const Side& top : sides)
         for (const Side& bottom : sides) {
             if (top.parts() + bottom.parts() > 3)
@@ -279,17 +405,33 @@ std::pair<double, double> reachable_ratios(const PartsBin& bin)
                     return std::count(used.begin(), used.end(), p) > bin.available(p);
                 }))
                 continue;
-            const double ratio = ratio_of(ohms(top), ohms(bottom));
-            low = std::min(low, ratio);
-            high = std::max(high, ratio);
+            const double v = value(ohms(top), ohms(bottom));
+            low = std::min(low, v);
+            high = std::max(high, v);
         }
-    return high == 0 ? std::pair{0.0, 0.0} : std::pair{low, high};
+    return low > high ? std::pair{0.0, 0.0} : std::pair{low, high};
+}
+
+} // namespace
+
+std::pair<double, double> reachable_ratios(const PartsBin& bin) { return reachable(bin, ratio_of); }
+
+std::pair<double, double> reachable_outputs(const PartsBin& bin, double reference, double adj_current)
+{
+    return reachable(bin, [&](double r1, double r2) { return adjusted_output(reference, adj_current, r1, r2); });
 }
 
 Fraction quotient(Decimal top, Decimal bottom)
 {
     const int base = std::min(top.exponent, bottom.exponent);
     return {BigNatural::scaled(top, base), BigNatural::scaled(bottom, base)};
+}
+
+Fraction fraction_of(Decimal value)
+{
+    if (value.exponent >= 0)
+        return {BigNatural::scaled(value, 0), BigNatural(1)};
+    return {BigNatural::scaled(value, value.exponent), BigNatural::scaled(Decimal{1, -value.exponent}, 0)};
 }
 
 std::pair<double, double> ratio_range(double r1, double r2, double tolerance)

@@ -233,6 +233,32 @@ TEST(SearchProgram, CountListsTheNextBestUnderEachCountsBest)
     EXPECT_NE(divider_text.out.find("\n  R1 "), std::string::npos) << divider_text.out;
 }
 
+TEST(SearchProgram, DividerForAnAdjustableRegulator)
+{
+    // Vout = 1.25 V x (1 + R2/R1) + 50 µA x R2, parts from 100 Ω to 100 kΩ.
+    const Result text = run({"divider", "--adjust", "1.25", "--out", "5"});
+    EXPECT_EQ(text.exit_code, 0);
+    EXPECT_EQ(text.out, "R1 from the regulator's output to its adjust pin, the 1.25 V reference across it; R2 from the "
+                        "adjust pin to ground, which carries the pin's 50 µA as well\n"
+                        "2 parts: R1 510 Ω, R2 1.5 kΩ: Vout 5.00147 V (+0.03 %), 4.64758 V … 5.39222 V at ±5 %; "
+                        "2.45098 mA through R1, 3.06373 mW in R1, 9.38235 mW in R2\n"
+                        "3 parts: R1 100 Ω, R2 75 kΩ || 300 Ω: Vout 5 V (exact), 4.64353 V … 5.39391 V at ±5 %; "
+                        "12.5 mA through R1, 15.625 mW in R1, 47.0625 mW in R2\n");
+
+    // No adjust current: 330 over 1k is 5.0379 V; the ratio keys are null.
+    const Result json = run({"divider", "--adjust", "1.25", "--out", "5", "--adj-current", "0", "--json", "--series", "E12"});
+    EXPECT_TRUE(json.out.starts_with("{\"ratio\": null, \"vout_wanted\": 5, \"adj_current_amps\": 0, \"best\": "
+                                     "[{\"parts\": 2, \"r1\": 330, \"r2\": 1000, \"ratio\": null, "
+                                     "\"error_percent\": 0.757575757575761, \"min_ratio\": null, \"max_ratio\": null, "
+                                     "\"vout\": 5.03787878787879, "))
+        << json.out;
+
+    const Result far = run({"divider", "--adjust", "1.25", "--out", "30", "--max", "1k", "--series", "E12"});
+    EXPECT_EQ(far.exit_code, 1);
+    EXPECT_EQ(far.err, "vellisk: Vout 30 V is out of reach: 2 or 3 parts make 1.315 V to 26.35 V; the nearest, Vout "
+                       "26.35 V, is off by -12.17 %\n");
+}
+
 TEST(SearchProgram, DividerOutOfReachAnswersTheNearestAndExitsWithOne)
 {
     const Result result = run({"divider", "--in", "100", "--out", "0.01"});
@@ -315,12 +341,12 @@ TEST(SearchProgram, BadValuesExitWithOneAndUsageErrorsWithTwo)
          "vellisk: --min is given twice: it takes one value\nTry 'vellisk --help'.\n"},
         {{"combine"}, 2, "vellisk: combine needs one target value, as in vellisk combine 1234 --parts 4 --series E12\n"
                          "Try 'vellisk --help'.\n"},
-        {{"divider"}, 2, "vellisk: divider takes one of --ratio R, --in V with --out V, or --ref V with --out V\n"
+        {{"divider"}, 2, "vellisk: divider takes one of --ratio R, --in V with --out V, --ref V with --out V, or --adjust V with --out V\n"
                          "Try 'vellisk --help'.\n"},
         {{"divider", "--ratio", "0.5", "--in", "5", "--out", "2"}, 2,
-         "vellisk: divider takes one of --ratio R, --in V with --out V, or --ref V with --out V\nTry 'vellisk --help'.\n"},
+         "vellisk: divider takes one of --ratio R, --in V with --out V, --ref V with --out V, or --adjust V with --out V\nTry 'vellisk --help'.\n"},
         {{"divider", "--in", "5"}, 2,
-         "vellisk: divider takes one of --ratio R, --in V with --out V, or --ref V with --out V\nTry 'vellisk --help'.\n"},
+         "vellisk: divider takes one of --ratio R, --in V with --out V, --ref V with --out V, or --adjust V with --out V\nTry 'vellisk --help'.\n"},
         {{"divider", "--ratio", "1"}, 1,
          "vellisk: --ratio: '1' is not a ratio: expected a number above 0 and below 1, such as 0.25\n"},
         {{"divider", "--in", "3.3", "--out", "5"}, 1, "vellisk: --out '5' must be below --in '3.3'\n"},
@@ -330,6 +356,13 @@ TEST(SearchProgram, BadValuesExitWithOneAndUsageErrorsWithTwo)
         {{"divider", "--in", "0", "--out", "3.3"}, 1,
          "vellisk: --in: '0' is not a voltage: expected a number of volts above 0, such as 5, 3.3V or 1.25 V\n"},
         {{"combine", "1k", "--count", "0"}, 1, "vellisk: --count '0': expected a whole number from 1 to 20\n"},
+        {{"divider", "--ratio", "0.5", "--adj-current", "0"}, 2, "vellisk: --adj-current goes with --adjust\nTry 'vellisk --help'.\n"},
+        {{"divider", "--adjust", "1.25", "--out", "1.25"}, 1, "vellisk: --adjust '1.25' must be below --out '1.25'\n"},
+        {{"divider", "--adjust", "1.25", "--out", "5", "--adj-current", "-1"}, 1,
+         "vellisk: --adj-current: '-1' is not a current: expected a number of amperes, such as 0.00005, 50mA or 0.1 A\n"},
+        {{"divider", "--adjust", "1.25", "--ref", "1.25", "--out", "5"}, 2,
+         "vellisk: divider takes one of --ratio R, --in V with --out V, --ref V with --out V, or --adjust V with --out V\n"
+         "Try 'vellisk --help'.\n"},
         {{"divider", "--ratio", "0.5", "--count", "21"}, 1, "vellisk: --count '21': expected a whole number from 1 to 20\n"},
         {{"combine", "1k", "--count", "99999999999999999999"}, 1,
          "vellisk: --count '99999999999999999999': expected a whole number from 1 to 20\n"},
