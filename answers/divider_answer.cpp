@@ -55,6 +55,13 @@ DividerFigures figures_of(const code::Divider& d, const DividerAnswer& answer)
     return f;
 }
 
+bool ends_at_two(const DividerAnswer& answer)
+{
+    if (answer.total_aim || answer.r1_current_aim)
+        return !answer.best.three_parts;
+    return answer.best.two_parts && answer.best.two_parts->exact;
+}
+
 // The dividers found in order, each with its part count; a runner-up follows its size's best.
 struct Found {
     std::size_t parts;
@@ -73,8 +80,9 @@ std::vector<Found> dividers_of(const DividerAnswer& answer)
             all.push_back({parts, &other, true});
     };
     add(2, answer.best.two_parts, answer.best.two_more);
-    // Two exact parts end the list, as combine's does.
-    if (!(answer.best.two_parts && answer.best.two_parts->exact))
+    // Two exact parts end the list, as combine's does; with a second aim the
+    // search says, by leaving three parts out when a pair is exact on both.
+    if (!ends_at_two(answer))
         add(3, answer.best.three_parts, answer.best.three_more);
     return all;
 }
@@ -100,6 +108,27 @@ std::string divider_placement(const DividerAnswer& answer)
     return "R1 from the top to the tap; R2 from the tap to ground";
 }
 
+namespace {
+
+// How far a divider lies from the second aim: "; R1 + R2 20.5 kΩ, +2.50 % from 20 kΩ".
+std::string second_aim_text(const code::Divider& d, const DividerAnswer& answer)
+{
+    if (answer.total_aim) {
+        const double total = d.r1_ohms + d.r2_ohms;
+        return "; R1 + R2 " + code::rounded_ohms_text(total) + ", "
+               + error_text((total - *answer.total_aim) / *answer.total_aim * 100) + " from "
+               + code::rounded_ohms_text(*answer.total_aim);
+    }
+    if (answer.r1_current_aim && answer.adjust) {
+        const double amps = *answer.adjust / d.r1_ohms;
+        return "; R1's current " + error_text((amps - *answer.r1_current_aim) / *answer.r1_current_aim * 100) + " from "
+               + si_text(*answer.r1_current_aim, "A");
+    }
+    return "";
+}
+
+} // namespace
+
 Lines divider_lines(const code::PartsBin& bin, const DividerAnswer& answer)
 {
     Lines lines{divider_placement(answer)};
@@ -114,7 +143,8 @@ Lines divider_lines(const code::PartsBin& bin, const DividerAnswer& answer)
             // No ratio: the adjust pin's current makes the output more than a ratio of anything.
             line += "Vout " + si_text(*f.vout, "V") + " (" + divider_error_text(*d) + "), " + si_text(*f.vout_min, "V")
                     + " … " + si_text(*f.vout_max, "V") + at_tolerance + "; " + si_text(*f.current, "A")
-                    + " through R1, " + si_text(*f.power1, "W") + " in R1, " + si_text(*f.power2, "W") + " in R2";
+                    + " through R1, " + si_text(*f.power1, "W") + " in R1, " + si_text(*f.power2, "W") + " in R2"
+                    + second_aim_text(*d, answer);
             lines.push_back(std::move(line));
             continue;
         }
@@ -129,9 +159,9 @@ Lines divider_lines(const code::PartsBin& bin, const DividerAnswer& answer)
         if (f.current)
             line += "; " + si_text(*f.current, "A") + ", " + si_text(*f.power1, "W") + " in R1, "
                     + si_text(*f.power2, "W") + " in R2";
-        lines.push_back(std::move(line));
+        lines.push_back(std::move(line) + second_aim_text(*d, answer));
     }
-    if (answer.best.two_parts && answer.best.two_parts->exact)
+    if (answer.best.two_parts && ends_at_two(answer))
         lines.push_back("3 parts: 2 parts are already exact");
     return lines;
 }
@@ -145,20 +175,22 @@ std::string divider_json(const code::PartsBin& bin, const DividerAnswer& answer)
         const DividerFigures f = figures_of(*d, answer);
         const std::string power = f.power1 ? json::Array().add(json::number(*f.power1)).add(json::number(*f.power2)).text()
                                            : json::number(std::optional<double>());
-        list.add(json::Object()
-                     .add("parts", json::integer(static_cast<long long>(parts)))
-                     .add("r1", network_json(d->r1, bin))
-                     .add("r2", network_json(d->r2, bin))
-                     .add("ratio", ratio(d->ratio))
-                     .add("error_percent", json::number(d->error_percent))
-                     .add("min_ratio", ratio(f.min_ratio))
-                     .add("max_ratio", ratio(f.max_ratio))
-                     .add("vout", json::number(f.vout))
-                     .add("vout_min", json::number(f.vout_min))
-                     .add("vout_max", json::number(f.vout_max))
-                     .add("current_amps", json::number(f.current))
-                     .add("power_watts", power)
-                     .text());
+        json::Object entry;
+        entry.add("parts", json::integer(static_cast<long long>(parts)))
+            .add("r1", network_json(d->r1, bin))
+            .add("r2", network_json(d->r2, bin))
+            .add("ratio", ratio(d->ratio))
+            .add("error_percent", json::number(d->error_percent))
+            .add("min_ratio", ratio(f.min_ratio))
+            .add("max_ratio", ratio(f.max_ratio))
+            .add("vout", json::number(f.vout))
+            .add("vout_min", json::number(f.vout_min))
+            .add("vout_max", json::number(f.vout_max))
+            .add("current_amps", json::number(f.current))
+            .add("power_watts", power);
+        if (answer.total_aim || answer.r1_current_aim)
+            entry.add("total_ohms", json::number(d->r1_ohms + d->r2_ohms));
+        list.add(entry.text());
     }
     if (answer.adjust)
         return json::Object()

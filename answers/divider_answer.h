@@ -24,6 +24,8 @@ struct DividerAnswer {
     // `wanted` is the output in volts) and its adjust pin's current in amps.
     std::optional<double> adjust = std::nullopt;
     double adj_current = 0;
+    // A second aim, when there is one: R1 + R2 in ohms, or the current through R1 in amps.
+    std::optional<double> total_aim = std::nullopt, r1_current_aim = std::nullopt;
 };
 
 // Where each resistor goes, in words: "R1 from the input to the tap, which is

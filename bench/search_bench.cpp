@@ -50,6 +50,21 @@ void divider(benchmark::State& state, ESeries series)
     }
 }
 BENCHMARK_CAPTURE(divider, E192, ESeries::E192)->Unit(benchmark::kMillisecond);
+
+// The trade-off front for a regulator's output and a total of 20 kΩ: five
+// entries of each size, each one bounded nearest search.
+void divider_total(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const PartsBin bin = std::get<PartsBin>(series_bin(ESeries::E192, value("1k"), value("1M")));
+        DividerAim aim;
+        aim.measure = DividerMeasure::output;
+        aim.wanted = quotient(value("0.8"), value("3.3"));
+        aim.total_ohms = fraction_of(value("20k"));
+        benchmark::DoNotOptimize(DividerSearch(bin).ranked(aim, {int(state.range(0))}));
+    }
+}
+BENCHMARK(divider_total)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(divider, E24, ESeries::E24)->Unit(benchmark::kMillisecond);
 
 // How the search grows with the number of values: E192 over 1, 2, 3... decades.

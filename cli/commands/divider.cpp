@@ -33,6 +33,9 @@ constexpr OptionRow divider_options[] = {
                     "with R2 from the adjust pin to ground: with --out, chosen by Vout = V (1 + R2/R1) + Iadj R2 "
                     "(parts from 100 Ω to 100 kΩ by default)."},
     {"adj-current", "I", "The adjust pin's current Iadj in amperes (default 0.00005, 50 µA; 0 leaves it out)."},
+    {"total", "R", "R1 + R2 wanted as well: the dividers no other beats on both counts (default --count 5)."},
+    {"current", "I", "The divider's current wanted as well (R1 + R2 = V/I from --in, or from --out with --ref; "
+                     "with --adjust, the current through R1)."},
     parts_series_option,
     {"min", "VALUE", "The smallest part (default 1 kΩ)."},
     {"max", "VALUE", "The largest part (default 1 MΩ)."},
@@ -49,6 +52,7 @@ struct WantedRatio {
     std::optional<double> input, reference;
     std::optional<code::Decimal> given = std::nullopt; // --ratio, as typed
     std::optional<code::Decimal> adjust = std::nullopt, adj_current = std::nullopt;
+    std::optional<code::Decimal> volts = std::nullopt; // --in, or --out with --ref, exactly: the current's voltage
 };
 
 constexpr const char* forms_wanted =
@@ -112,15 +116,48 @@ std::variant<WantedRatio, Refusal> wanted_ratio(const Arguments& arguments, std:
     if (from_input) {
         if (compare(out_volts, source_volts) >= 0)
             return code::BadValue{"--out " + code::quoted(*output) + " must be below --in " + code::quoted(source_text)};
-        return WantedRatio{code::quotient(out_volts, source_volts), to_double(source_volts), std::nullopt};
+        return WantedRatio{code::quotient(out_volts, source_volts), to_double(source_volts), std::nullopt, std::nullopt,
+                           std::nullopt, std::nullopt, source_volts};
     }
     if (compare(source_volts, out_volts) >= 0)
         return code::BadValue{"--ref " + code::quoted(source_text) + " must be below --out " + code::quoted(*output)};
-    return WantedRatio{code::quotient(source_volts, out_volts), std::nullopt, to_double(source_volts)};
+    return WantedRatio{code::quotient(source_volts, out_volts), std::nullopt, to_double(source_volts), std::nullopt,
+                       std::nullopt, std::nullopt, out_volts};
+}
+
+// --total or --current: a second aim, the same for every line.
+struct SecondAim {
+    std::optional<code::Decimal> total, current;
+};
+
+std::variant<SecondAim, Refusal> second_aim(const Arguments& arguments)
+{
+    const auto total = arguments.value("total"), current = arguments.value("current");
+    if (total && current)
+        return UsageError{"--total and --current are two ways to ask the same: give one of them"};
+    if (current && arguments.has("ratio"))
+        return UsageError{"--current needs a voltage: give --in, --ref or --adjust, or --total in its place"};
+    SecondAim aim;
+    if (total) {
+        const auto ohms = read_resistance("--total", *total);
+        if (const auto* bad = std::get_if<code::BadValue>(&ohms))
+            return *bad;
+        if (std::get<code::Decimal>(ohms).significand == 0)
+            return code::BadValue{"--total must be above 0 Ω"};
+        aim.total = std::get<code::Decimal>(ohms);
+    }
+    if (current) {
+        const auto amps = read_amps("--current", *current, false);
+        if (const auto* bad = std::get_if<code::BadValue>(&amps))
+            return *bad;
+        aim.current = std::get<code::Decimal>(amps);
+    }
+    return aim;
 }
 
 // One wanted ratio's answer, and a note when no divider of the parts reaches it.
-LineAnswer divided(const ChosenParts& parts, code::DividerSearch& search, const WantedRatio& w, int count, bool json)
+LineAnswer divided(const ChosenParts& parts, code::DividerSearch& search, const WantedRatio& w, const SecondAim& second,
+                   int count, bool json)
 {
     code::DividerAim aim;
     aim.measure = w.adjust      ? code::DividerMeasure::adjust
@@ -131,8 +168,18 @@ LineAnswer divided(const ChosenParts& parts, code::DividerSearch& search, const 
         aim.reference = *w.adjust;
         aim.adj_current = *w.adj_current;
     }
+    if (second.total)
+        aim.total_ohms = code::fraction_of(*second.total);
+    else if (second.current && w.adjust)
+        aim.r1_amps = code::fraction_of(*second.current);
+    else if (second.current)
+        aim.total_ohms = code::quotient(*w.volts, *second.current);
     answers::DividerAnswer answer{approximate(w.ratio, 0), w.input, w.reference, parts.tolerance,
                                   parts.tolerance_percent, search.ranked(aim, {count}), w.given};
+    if (aim.total_ohms)
+        answer.total_aim = approximate(*aim.total_ohms, 0);
+    if (aim.r1_amps)
+        answer.r1_current_aim = approximate(*aim.r1_amps, 0);
     if (w.adjust) {
         answer.adjust = to_double(*w.adjust);
         answer.adj_current = to_double(*w.adj_current);
@@ -153,7 +200,13 @@ int run_divider(const Arguments& arguments, const Streams& streams)
     const auto chosen = chosen_parts(arguments, adjustable ? "100" : "1k", adjustable ? "100k" : "1M", streams.in);
     if (const auto* refusal = std::get_if<Refusal>(&chosen))
         return refused(streams, *refusal);
-    const auto count = answers_wanted(arguments);
+    const auto second = second_aim(arguments);
+    if (const auto* refusal = std::get_if<Refusal>(&second))
+        return refused(streams, *refusal);
+    const SecondAim& also = std::get<SecondAim>(second);
+    // With a second aim the answers are a front to choose from: five unless told.
+    const auto count = arguments.has("count") || !(also.total || also.current) ? answers_wanted(arguments)
+                                                                              : code::Outcome<int>(5);
     if (const auto* bad = std::get_if<code::BadValue>(&count))
         return refused(streams, *bad);
     const ChosenParts& parts = std::get<ChosenParts>(chosen);
@@ -166,13 +219,13 @@ int run_divider(const Arguments& arguments, const Streams& streams)
             const auto asked = wanted_ratio(arguments, line);
             if (const auto* refusal = std::get_if<Refusal>(&asked))
                 return std::visit([](const auto& why) { return code::BadValue{why.message}; }, *refusal);
-            LineAnswer done = divided(parts, search, std::get<WantedRatio>(asked), std::get<int>(count), json);
+            LineAnswer done = divided(parts, search, std::get<WantedRatio>(asked), also, std::get<int>(count), json);
             if (!json)
                 // In text, each line's answer under it, so that they read apart.
                 done.text = std::string(code::trimmed(line)) + ":\n" + done.text;
             return done;
         });
-    return answer_once(streams, divided(parts, search, std::get<WantedRatio>(wanted), std::get<int>(count), json));
+    return answer_once(streams, divided(parts, search, std::get<WantedRatio>(wanted), also, std::get<int>(count), json));
 }
 
 } // namespace

@@ -52,6 +52,9 @@ struct DividerAim {
     // A resistor the user already has: that side is this part of the bin
     // alone, and the search finds the other (a part, or a pair of them).
     std::optional<std::size_t> held_r1 = std::nullopt, held_r2 = std::nullopt;
+    // A second aim, at most one: R1 + R2 near a total in ohms, or (adjust
+    // only) the current through R1, Vref / R1, near a current in amps.
+    std::optional<Fraction> total_ohms = std::nullopt, r1_amps = std::nullopt;
 };
 
 // The output of a three-terminal adjustable regulator: Vref (1 + R2 / R1) + Iadj R2.
@@ -76,6 +79,13 @@ public:
     // Up to limits.count dividers of each size, best first by the same order,
     // each a divider of its own.
     Dividers ranked(const Fraction& wanted, DividerMeasure measure, const SearchLimits& limits);
+    // The same; or, when the aim has a second count (a total or a current),
+    // the trade-off front of each size: the dividers that no other divider
+    // matches or beats on both the measure's error and the distance from the
+    // second aim (at least as near on both and nearer on one), from the
+    // smallest error of the measure, the first limits.count of them. Two alike
+    // on both are one entry: fewer distinct values, then the text that sorts
+    // first. Three parts are left out only when a pair is exact on both.
     Dividers ranked(const DividerAim& aim, const SearchLimits& limits);
 
 private:

@@ -259,6 +259,31 @@ TEST(SearchProgram, DividerForAnAdjustableRegulator)
                        "26.35 V, is off by -12.17 %\n");
 }
 
+TEST(SearchProgram, DividerWithATotalListsTheTradeOffFromTheSmallestError)
+{
+    const Result text = run({"divider", "--ref", "0.8", "--out", "3.3", "--total", "20k", "--count", "2"});
+    EXPECT_EQ(text.exit_code, 0);
+    EXPECT_EQ(text.out,
+              "R1 from the regulator's output to the tap, its feedback pin; R2 from the tap to ground\n"
+              "2 parts: R1 7.5 kΩ, R2 2.4 kΩ: ratio 0.242424, 0.22452 … 0.261275 at ±5 %; Vout 3.3 V (exact), 3.0619 V … "
+              "3.56316 V; 333.333 µA, 833.333 µW in R1, 266.667 µW in R2; R1 + R2 9.9 kΩ, -50.50 % from 20 kΩ\n"
+              "  R1 16 kΩ, R2 5.1 kΩ: ratio 0.241706, 0.223839 … 0.260521 at ±5 %; Vout 3.3098 V (+0.30 %), 3.07077 V … "
+              "3.57399 V; 156.863 µA, 393.695 µW in R1, 125.49 µW in R2; R1 + R2 21.1 kΩ, +5.50 % from 20 kΩ\n"
+              "3 parts: R1 15 kΩ, R2 2.4 kΩ + 2.4 kΩ: ratio 0.242424, 0.22452 … 0.261275 at ±5 %; Vout 3.3 V (exact), "
+              "3.0619 V … 3.56316 V; 166.667 µA, 416.667 µW in R1, 133.333 µW in R2; R1 + R2 19.8 kΩ, -1.00 % from 20 kΩ\n"
+              "  R1 15 kΩ, R2 82 kΩ || 5.1 kΩ: ratio 0.242477, 0.22457 … 0.261331 at ±5 %; Vout 3.29928 V (-0.02 %), "
+              "3.06126 V … 3.56237 V; 166.619 µA, 416.428 µW in R1, 133.295 µW in R2; R1 + R2 19.8014 kΩ, -0.99 % from "
+              "20 kΩ\n");
+
+    // --current from the output voltage: 3.3 V at 200 µA is 16.5 kΩ; five of each size unless told.
+    const Result json = run({"divider", "--ref", "0.8", "--out", "3.3", "--current", "0.0002", "--json"});
+    std::size_t entries = 0;
+    for (std::size_t at = 0; (at = json.out.find("\"total_ohms\": ", at)) != std::string::npos; ++at)
+        ++entries;
+    EXPECT_EQ(entries, 10u) << json.out;
+    EXPECT_NE(json.out.find("\"total_ohms\": 9900}"), std::string::npos) << json.out;
+}
+
 TEST(SearchProgram, DividerOutOfReachAnswersTheNearestAndExitsWithOne)
 {
     const Result result = run({"divider", "--in", "100", "--out", "0.01"});
@@ -356,6 +381,13 @@ TEST(SearchProgram, BadValuesExitWithOneAndUsageErrorsWithTwo)
         {{"divider", "--in", "0", "--out", "3.3"}, 1,
          "vellisk: --in: '0' is not a voltage: expected a number of volts above 0, such as 5, 3.3V or 1.25 V\n"},
         {{"combine", "1k", "--count", "0"}, 1, "vellisk: --count '0': expected a whole number from 1 to 20\n"},
+        {{"divider", "--ratio", "0.5", "--current", "0.001"}, 2,
+         "vellisk: --current needs a voltage: give --in, --ref or --adjust, or --total in its place\nTry 'vellisk --help'.\n"},
+        {{"divider", "--in", "5", "--out", "1", "--current", "0.001", "--total", "1k"}, 2,
+         "vellisk: --total and --current are two ways to ask the same: give one of them\nTry 'vellisk --help'.\n"},
+        {{"divider", "--in", "5", "--out", "1", "--current", "0"}, 1,
+         "vellisk: --current: '0' is not a current: expected a number of amperes above 0, such as 0.00005, 50mA or 0.1 A\n"},
+        {{"divider", "--in", "5", "--out", "1", "--total", "0"}, 1, "vellisk: --total must be above 0 Ω\n"},
         {{"divider", "--ratio", "0.5", "--adj-current", "0"}, 2, "vellisk: --adj-current goes with --adjust\nTry 'vellisk --help'.\n"},
         {{"divider", "--adjust", "1.25", "--out", "1.25"}, 1, "vellisk: --adjust '1.25' must be below --out '1.25'\n"},
         {{"divider", "--adjust", "1.25", "--out", "5", "--adj-current", "-1"}, 1,

@@ -56,7 +56,7 @@ expect "--series=E12 --series=E192" vellisk nearest 1k --series=E1
 # The value of an option is not taken for the command.
 expect "encode" vellisk --series E24 enc
 expect "--count --exclude --help --json --max --min --parts --series --stock --tolerance" vellisk combine 1k --
-expect "--adj-current --adjust --count --exclude --help --in --json --max --min --out --ratio --ref --series --stock --tolerance" vellisk divider --
+expect "--adj-current --adjust --count --current --exclude --help --in --json --max --min --out --ratio --ref --series --stock --tolerance --total" vellisk divider --
 expect "E12 E192" vellisk divider --ratio 2 --series E1
 
 # Files after --stock.
