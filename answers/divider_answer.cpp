@@ -205,8 +205,9 @@ std::string divider_json(const code::PartsBin& bin, const DividerAnswer& answer)
 
 std::optional<std::string> divider_out_of_reach_note(const code::PartsBin& bin, const DividerAnswer& answer)
 {
-    const auto [low, high] = answer.adjust ? code::reachable_outputs(bin, *answer.adjust, answer.adj_current)
-                                           : code::reachable_ratios(bin);
+    const auto [low, high] = answer.adjust ? code::reachable_outputs(bin, *answer.adjust, answer.adj_current,
+                                                                     answer.held_r1, answer.held_r2)
+                                           : code::reachable_ratios(bin, answer.held_r1, answer.held_r2);
     const double w = answer.wanted;
     if (!(w < low || w > high))
         return std::nullopt;

@@ -2,6 +2,7 @@
 // `vellisk divider`: the resistor pair (and trio) whose divider ratio is
 // nearest a wanted one, given as a ratio, as input and output voltages, or as
 // a regulator's reference and output.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ constexpr OptionRow divider_options[] = {
                     "with R2 from the adjust pin to ground: with --out, chosen by Vout = V (1 + R2/R1) + Iadj R2 "
                     "(parts from 100 Ω to 100 kΩ by default)."},
     {"adj-current", "I", "The adjust pin's current Iadj in amperes (default 0.00005, 50 µA; 0 leaves it out)."},
+    {"r1", "VALUE", "Holds R1 at a value you have (it need not be among the parts) and finds R2."},
+    {"r2", "VALUE", "Holds R2 at a value you have and finds R1."},
     {"total", "R", "R1 + R2 wanted as well: the dividers no other beats on both counts (default --count 5)."},
     {"current", "I", "The divider's current wanted as well (R1 + R2 = V/I from --in, or from --out with --ref; "
                      "with --adjust, the current through R1)."},
@@ -155,9 +158,37 @@ std::variant<SecondAim, Refusal> second_aim(const Arguments& arguments)
     return aim;
 }
 
+// --r1 or --r2: which side is held, as an index into the parts, which gain
+// one of that value (so that the other side uses only what it had).
+struct Held {
+    std::optional<std::size_t> r1, r2;
+};
+
+std::variant<Held, Refusal> held_resistor(const Arguments& arguments, ChosenParts& parts)
+{
+    const auto r1 = arguments.value("r1"), r2 = arguments.value("r2");
+    if (r1 && r2)
+        return UsageError{"--r1 and --r2 hold one resistor each: give one of them, and the search finds the other"};
+    if (!r1 && !r2)
+        return Held{};
+    const auto value = read_resistance(r1 ? "--r1" : "--r2", r1 ? *r1 : *r2);
+    if (const auto* bad = std::get_if<code::BadValue>(&value))
+        return *bad;
+    const code::Decimal ohms = std::get<code::Decimal>(value);
+    if (ohms.significand == 0)
+        return code::BadValue{std::string(r1 ? "--r1" : "--r2") + " must be above 0 Ω"};
+    std::vector<code::Part> all = parts.bin.parts;
+    all.push_back({ohms, 1});
+    parts.bin.parts = code::merged_parts(std::move(all));
+    const auto at = std::find_if(parts.bin.parts.begin(), parts.bin.parts.end(),
+                                 [&](const code::Part& part) { return code::compare(part.ohms, ohms) == 0; });
+    const std::size_t index = std::size_t(at - parts.bin.parts.begin());
+    return r1 ? Held{index, std::nullopt} : Held{std::nullopt, index};
+}
+
 // One wanted ratio's answer, and a note when no divider of the parts reaches it.
 LineAnswer divided(const ChosenParts& parts, code::DividerSearch& search, const WantedRatio& w, const SecondAim& second,
-                   int count, bool json)
+                   const Held& held, int count, bool json)
 {
     code::DividerAim aim;
     aim.measure = w.adjust      ? code::DividerMeasure::adjust
@@ -168,6 +199,8 @@ LineAnswer divided(const ChosenParts& parts, code::DividerSearch& search, const 
         aim.reference = *w.adjust;
         aim.adj_current = *w.adj_current;
     }
+    aim.held_r1 = held.r1;
+    aim.held_r2 = held.r2;
     if (second.total)
         aim.total_ohms = code::fraction_of(*second.total);
     else if (second.current && w.adjust)
@@ -180,6 +213,8 @@ LineAnswer divided(const ChosenParts& parts, code::DividerSearch& search, const 
         answer.total_aim = approximate(*aim.total_ohms, 0);
     if (aim.r1_amps)
         answer.r1_current_aim = approximate(*aim.r1_amps, 0);
+    answer.held_r1 = held.r1;
+    answer.held_r2 = held.r2;
     if (w.adjust) {
         answer.adjust = to_double(*w.adjust);
         answer.adj_current = to_double(*w.adj_current);
@@ -197,7 +232,7 @@ int run_divider(const Arguments& arguments, const Streams& streams)
         return refused(streams, *refusal);
     // An adjustable regulator's R1 carries its minimum load: a megohm there is of no use.
     const bool adjustable = arguments.has("adjust");
-    const auto chosen = chosen_parts(arguments, adjustable ? "100" : "1k", adjustable ? "100k" : "1M", streams.in);
+    auto chosen = chosen_parts(arguments, adjustable ? "100" : "1k", adjustable ? "100k" : "1M", streams.in);
     if (const auto* refusal = std::get_if<Refusal>(&chosen))
         return refused(streams, *refusal);
     const auto second = second_aim(arguments);
@@ -209,7 +244,11 @@ int run_divider(const Arguments& arguments, const Streams& streams)
                                                                               : code::Outcome<int>(5);
     if (const auto* bad = std::get_if<code::BadValue>(&count))
         return refused(streams, *bad);
-    const ChosenParts& parts = std::get<ChosenParts>(chosen);
+    ChosenParts& parts = std::get<ChosenParts>(chosen);
+    const auto holding = held_resistor(arguments, parts);
+    if (const auto* refusal = std::get_if<Refusal>(&holding))
+        return refused(streams, *refusal);
+    const Held& held = std::get<Held>(holding);
     report_notes(streams, parts);
     const bool json = arguments.has("json");
     // One search for every line: the parts are the same for each.
@@ -219,13 +258,13 @@ int run_divider(const Arguments& arguments, const Streams& streams)
             const auto asked = wanted_ratio(arguments, line);
             if (const auto* refusal = std::get_if<Refusal>(&asked))
                 return std::visit([](const auto& why) { return code::BadValue{why.message}; }, *refusal);
-            LineAnswer done = divided(parts, search, std::get<WantedRatio>(asked), also, std::get<int>(count), json);
+            LineAnswer done = divided(parts, search, std::get<WantedRatio>(asked), also, held, std::get<int>(count), json);
             if (!json)
                 // In text, each line's answer under it, so that they read apart.
                 done.text = std::string(code::trimmed(line)) + ":\n" + done.text;
             return done;
         });
-    return answer_once(streams, divided(parts, search, std::get<WantedRatio>(wanted), also, std::get<int>(count), json));
+    return answer_once(streams, divided(parts, search, std::get<WantedRatio>(wanted), also, held, std::get<int>(count), json));
 }
 
 } // namespace

@@ -206,7 +206,8 @@ namespace {
 // the largest parts for one side and the smallest for the other, so the two
 // smallest and two largest values are enough.
 template <class Value>
-std::pair<double, double> reachable(const PartsBin& bin, Value value)
+std::pair<double, double> reachable(const PartsBin& bin, Value value, std::optional<std::size_t> held_r1,
+                                    std::optional<std::size_t> held_r2)
 {
     const std::size_t n = bin.parts.size();
     std::vector<std::uint16_t> ends;
@@ -225,9 +226,13 @@ std::pair<double, double> reachable(const PartsBin& bin, Value value)
         const double a = to_double(bin.parts[side.a].ohms);
         return side.join == Join::none ? a : joined_ohms(side.join, a, to_double(bin.parts[side.b].ohms));
     };
+    const auto held = [&](std::optional<std::size_t> part) {
+        return part ? std::vector<Side>{{Join::none, std::uint16_t(*part), std::uint16_t(*part)}} : sides;
+    };
+    const std::vector<Side> tops = held(held_r1), bottoms = held(held_r2);
     double low = HUGE_VAL, high = -HUGE_VAL;
-    for (const Side& top : sides)
-        for (const Side& bottom : sides) {
+    for (const Side& top : tops)
+        for (const Side& bottom : bottoms) {
             if (top.parts() + bottom.parts() > 3)
                 continue;
             std::vector<std::uint16_t> used{top.a, bottom.a};
@@ -248,11 +253,17 @@ std::pair<double, double> reachable(const PartsBin& bin, Value value)
 
 } // namespace
 
-std::pair<double, double> reachable_ratios(const PartsBin& bin) { return reachable(bin, ratio_of); }
-
-std::pair<double, double> reachable_outputs(const PartsBin& bin, double reference, double adj_current)
+std::pair<double, double> reachable_ratios(const PartsBin& bin, std::optional<std::size_t> held_r1,
+                                           std::optional<std::size_t> held_r2)
 {
-    return reachable(bin, [&](double r1, double r2) { return adjusted_output(reference, adj_current, r1, r2); });
+    return reachable(bin, ratio_of, held_r1, held_r2);
+}
+
+std::pair<double, double> reachable_outputs(const PartsBin& bin, double reference, double adj_current,
+                                            std::optional<std::size_t> held_r1, std::optional<std::size_t> held_r2)
+{
+    return reachable(
+        bin, [&](double r1, double r2) { return adjusted_output(reference, adj_current, r1, r2); }, held_r1, held_r2);
 }
 
 Fraction quotient(Decimal top, Decimal bottom)

@@ -95,10 +95,14 @@ private:
 
 // The lowest and highest ratio R2 / (R1 + R2) any divider of two or three
 // parts from the bin can have: the largest R1 over the smallest R2, and the
-// other way round. Both 0 when the bin cannot make a divider.
-std::pair<double, double> reachable_ratios(const PartsBin& bin);
+// other way round; with one side held at a part, the other side's extremes.
+// Both 0 when the bin cannot make a divider.
+std::pair<double, double> reachable_ratios(const PartsBin& bin, std::optional<std::size_t> held_r1 = std::nullopt,
+                                           std::optional<std::size_t> held_r2 = std::nullopt);
 // The same for an adjustable regulator's output.
-std::pair<double, double> reachable_outputs(const PartsBin& bin, double reference, double adj_current);
+std::pair<double, double> reachable_outputs(const PartsBin& bin, double reference, double adj_current,
+                                            std::optional<std::size_t> held_r1 = std::nullopt,
+                                            std::optional<std::size_t> held_r2 = std::nullopt);
 
 // top / bottom exactly; bottom above 0.
 Fraction quotient(Decimal top, Decimal bottom);

@@ -284,6 +284,24 @@ TEST(SearchProgram, DividerWithATotalListsTheTradeOffFromTheSmallestError)
     EXPECT_NE(json.out.find("\"total_ohms\": 9900}"), std::string::npos) << json.out;
 }
 
+TEST(SearchProgram, DividerHoldsOneResistorAndFindsTheOther)
+{
+    // 4.99 kΩ is no E24 value: held all the same.
+    const Result r1 = run({"divider", "--in", "5", "--out", "3.3", "--r1", "4.99k"});
+    EXPECT_EQ(r1.exit_code, 0);
+    EXPECT_NE(r1.out.find("\n2 parts: R1 4.99 kΩ, R2 10 kΩ: ratio 0.667111 (+1.08 %)"), std::string::npos) << r1.out;
+    EXPECT_NE(r1.out.find("\n3 parts: R1 4.99 kΩ, R2 300 kΩ || 10 kΩ: ratio 0.65979 (-0.03 %)"), std::string::npos)
+        << r1.out;
+    const Result r2 = run({"divider", "--in", "5", "--out", "3.3", "--r2", "10k"});
+    EXPECT_NE(r2.out.find("\n3 parts: R1 30 kΩ || 6.2 kΩ, R2 10 kΩ: "), std::string::npos) << r2.out;
+
+    // Out of reach with R1 held: the other side alone decides how far it can go.
+    const Result far = run({"divider", "--in", "5", "--out", "4.9", "--r1", "100k", "--series", "E12"});
+    EXPECT_EQ(far.exit_code, 1);
+    EXPECT_EQ(far.err, "vellisk: the ratio 0.98 is out of reach: 2 or 3 parts make 0.00497512 to 0.952381; the nearest, "
+                       "ratio 0.952381, is off by -2.82 %\n");
+}
+
 TEST(SearchProgram, DividerOutOfReachAnswersTheNearestAndExitsWithOne)
 {
     const Result result = run({"divider", "--in", "100", "--out", "0.01"});
@@ -388,6 +406,10 @@ TEST(SearchProgram, BadValuesExitWithOneAndUsageErrorsWithTwo)
         {{"divider", "--in", "5", "--out", "1", "--current", "0"}, 1,
          "vellisk: --current: '0' is not a current: expected a number of amperes above 0, such as 0.00005, 50mA or 0.1 A\n"},
         {{"divider", "--in", "5", "--out", "1", "--total", "0"}, 1, "vellisk: --total must be above 0 Ω\n"},
+        {{"divider", "--ratio", "0.5", "--r1", "1k", "--r2", "1k"}, 2,
+         "vellisk: --r1 and --r2 hold one resistor each: give one of them, and the search finds the other\n"
+         "Try 'vellisk --help'.\n"},
+        {{"divider", "--ratio", "0.5", "--r2", "0"}, 1, "vellisk: --r2 must be above 0 Ω\n"},
         {{"divider", "--ratio", "0.5", "--adj-current", "0"}, 2, "vellisk: --adj-current goes with --adjust\nTry 'vellisk --help'.\n"},
         {{"divider", "--adjust", "1.25", "--out", "1.25"}, 1, "vellisk: --adjust '1.25' must be below --out '1.25'\n"},
         {{"divider", "--adjust", "1.25", "--out", "5", "--adj-current", "-1"}, 1,

@@ -214,6 +214,47 @@ TEST(Divider, AnAdjustableRegulatorAsTryingEveryDividerDoes)
         }
 }
 
+TEST(Divider, AHeldResistorKeepsItsSideAndTheSearchFindsTheOther)
+{
+    // 270 Ω is no E6 value: the bin gains one, which the other side may not use.
+    std::vector<Part> parts{{value("270"), 1}};
+    const PartsBin e6 = std::get<PartsBin>(series_bin(ESeries::E6, value("10"), value("1k")));
+    parts.insert(parts.end(), e6.parts.begin(), e6.parts.end());
+    const PartsBin bin = std::get<PartsBin>(stock_bin(parts));
+    const std::size_t held = 9;
+    ASSERT_EQ(plain_text(bin.parts[held].ohms), "270");
+    for (bool top : {true, false})
+        for (const auto& [n, d] : {std::pair{1, 3}, {5, 12}, {1, 100}, {99, 100}}) {
+            DividerAim aim;
+            aim.wanted = {BigNatural(std::uint64_t(n)), BigNatural(std::uint64_t(d))};
+            (top ? aim.held_r1 : aim.held_r2) = held;
+            const Dividers found = DividerSearch(bin).ranked(aim, {3});
+            // Every divider tried, best first, keeping those with 270 Ω alone on its side.
+            const Ranked all = dividers_tried(bin, n, d, DividerMeasure::ratio, 100000);
+            const auto kept = [&](const std::vector<std::string>& texts) {
+                std::vector<std::string> with;
+                for (const std::string& text : texts) {
+                    const std::size_t cut = text.find('\n');
+                    if ((top ? text.substr(0, cut) : text.substr(cut + 1)) == "270 Ω" && with.size() < 3)
+                        with.push_back(text);
+                }
+                return with;
+            };
+            const auto texts = [&](const std::optional<Divider>& best, const std::vector<Divider>& more) {
+                std::vector<std::string> texts;
+                if (best)
+                    texts.push_back(network_text(best->r1, bin) + "\n" + network_text(best->r2, bin));
+                for (const Divider& divider : more)
+                    texts.push_back(network_text(divider.r1, bin) + "\n" + network_text(divider.r2, bin));
+                return texts;
+            };
+            EXPECT_EQ(texts(found.two_parts, found.two_more), kept(all.first)) << n << "/" << d << " top " << top;
+            if (!found.two_parts->exact) {
+                EXPECT_EQ(texts(found.three_parts, found.three_more), kept(all.second)) << n << "/" << d << " top " << top;
+            }
+        }
+}
+
 TEST(Divider, ARegulatorIsJudgedByItsOutputVoltage)
 {
     // 0.9 V reference, 12.91 V wanted, E12: by the ratio 47k over 3.3k is
