@@ -242,6 +242,9 @@ struct Search {
     const PartsBin& bin;
     const PairTables& tables;
     NetworkChooser& chooser;
+    const std::atomic<bool>* stop;
+
+    bool stopped() const { return stop_asked(stop); }
 
     const PairTable& table(Join join) const
     {
@@ -269,7 +272,7 @@ struct Search {
     void single_with_pair(Join outer, Join inner)
     {
         const auto& t = table(inner);
-        for (std::size_t a = 0; a < tables.singles.size(); ++a) {
+        for (std::size_t a = 0; a < tables.singles.size() && !stopped(); ++a) {
             const double x = tables.singles[a];
             visit_around(t.size(), first_not_below(t, partner(outer, chooser.target(), x)), chooser.target(), chooser.count(),
                          [&](std::size_t k) {
@@ -290,6 +293,9 @@ struct Search {
         const double target = chooser.target();
         std::size_t at = right.size();
         for (std::size_t i = 0; i < left.size(); ++i) {
+            // Checked every so often: a step of this loop is short.
+            if (i % 1024 == 0 && stopped())
+                return;
             const PairEntry& x = left[i];
             // Past hope for every partner: a series only grows, a parallel never exceeds x.
             if (outer == Join::series && chooser.hopeless(x.ohms - target))
@@ -324,7 +330,7 @@ struct Search {
         // a || (...) is below a: from the largest down, to the first too small.
         // Either way the nearest come first, and the many near-ties far off
         // (a tiny a in parallel with anything is about a) are never offered.
-        for (std::size_t i = 0; i < v.size(); ++i) {
+        for (std::size_t i = 0; i < v.size() && !stopped(); ++i) {
             const std::size_t a = outer == Join::series ? i : v.size() - 1 - i;
             if (outer == Join::series && chooser.hopeless(v[a] - target))
                 break;
@@ -390,11 +396,13 @@ std::vector<std::vector<BestNetwork>> NetworkSearch::ranked(Decimal target, int 
         singles_ = pair_tables(bin, false);
     std::vector<std::vector<BestNetwork>> best;
     for (int n = 1; n <= max_parts; ++n) {
+        if (stop_asked(limits.stop))
+            return {};
         if (n >= 2 && !pairs_)
             pairs_ = pair_tables(bin, true);
         const PairTables& tables = n == 1 ? *singles_ : *pairs_;
         NetworkChooser chooser(bin, target, std::size_t(std::max(limits.count, 1)));
-        Search search{bin, tables, chooser};
+        Search search{bin, tables, chooser, limits.stop};
         if (std::size_t(n) <= bin.parts_usable()) {
             switch (n) {
             case 1:
@@ -423,6 +431,8 @@ std::vector<std::vector<BestNetwork>> NetworkSearch::ranked(Decimal target, int 
                 }
             }
         }
+        if (stop_asked(limits.stop))
+            return {};
         best.push_back(chooser.chosen());
         if (!best.back().empty() && best.back().front().exact)
             break;

@@ -20,8 +20,8 @@ using namespace divider_parts;
 // passes is compared at once. Each divider is offered once.
 class DividerChooser {
 public:
-    DividerChooser(const PartsBin& bin, const DividerAim& aim, std::size_t count)
-        : bin_(bin), base_(lowest_exponent(bin)), measure_(aim, base_), count_(count)
+    DividerChooser(const PartsBin& bin, const DividerAim& aim, std::size_t count, const std::atomic<bool>* stop)
+        : bin_(bin), base_(lowest_exponent(bin)), measure_(aim, base_), count_(count), stop_(stop)
     {
         for (const Part& part : bin.parts)
             values_.push_back(BigNatural::scaled(part.ohms, base_));
@@ -29,6 +29,7 @@ public:
 
     const Measure& measure() const { return measure_; }
     std::size_t count() const { return count_; }
+    const std::atomic<bool>* stop() const { return stop_; }
 
     // Whether a divider of these resistances could still win; the value is the measure's.
     Offer offer(double r1, double r2, Side top, Side bottom)
@@ -111,6 +112,7 @@ private:
     int base_;
     Measure measure_;
     std::size_t count_;
+    const std::atomic<bool>* stop_;
     std::vector<BigNatural> values_;
     double bound_ = HUGE_VAL;                    // the count_-th smallest error taken
     std::priority_queue<double> nearest_errors_; // the count_ smallest, the largest on top
@@ -122,7 +124,7 @@ void search_tops(DividerChooser& chooser, const std::vector<double>& singles, st
                  const SideTable& tops)
 {
     const double aim = chooser.measure().rough_aim();
-    for_each_single(singles.size(), held_r2, [&](std::size_t b) {
+    for_each_single(singles.size(), held_r2, chooser.stop(), [&](std::size_t b) {
         const double r2 = singles[b];
         visit_around(tops.size(), tops.first_not_below(chooser.measure().r1_for(r2)), aim, chooser.count(),
                      [&](std::size_t k) { return chooser.offer(tops.ohms(k), r2, tops.side(k), {Join::none, std::uint16_t(b)}); });
@@ -134,7 +136,7 @@ void search_bottoms(DividerChooser& chooser, const std::vector<double>& singles,
                     const SideTable& bottoms)
 {
     const double aim = chooser.measure().rough_aim();
-    for_each_single(singles.size(), held_r1, [&](std::size_t a) {
+    for_each_single(singles.size(), held_r1, chooser.stop(), [&](std::size_t a) {
         const double r1 = singles[a];
         visit_around(bottoms.size(), bottoms.first_not_below(chooser.measure().r2_for(r1)), aim, chooser.count(),
                      [&](std::size_t k) { return chooser.offer(r1, bottoms.ohms(k), {Join::none, std::uint16_t(a)}, bottoms.side(k)); });
@@ -169,7 +171,7 @@ Dividers DividerSearch::ranked(const DividerAim& aim, const SearchLimits& limits
     const PairTables& tables = *tables_;
     const std::size_t count = std::size_t(std::max(limits.count, 1));
     if (aim.total_ohms || aim.r1_amps)
-        return front_dividers(bin, tables, aim, count);
+        return front_dividers(bin, tables, aim, count, limits.stop);
     const auto split = [](std::vector<Divider> found, std::optional<Divider>& best, std::vector<Divider>& more) {
         if (found.empty())
             return;
@@ -178,15 +180,18 @@ Dividers DividerSearch::ranked(const DividerAim& aim, const SearchLimits& limits
     };
     const SideTable singles{tables.singles};
     Dividers best;
-    DividerChooser two(bin, aim, count);
+    const auto stopped = [&] { return stop_asked(limits.stop) ? std::optional(Dividers{.stopped = true}) : std::nullopt; };
+    DividerChooser two(bin, aim, count, limits.stop);
     if (aim.held_r1)
         search_bottoms(two, tables.singles, aim.held_r1, singles);
     else
         search_tops(two, tables.singles, aim.held_r2, singles);
+    if (const auto none = stopped())
+        return *none;
     split(two.chosen(), best.two_parts, best.two_more);
     if (best.two_parts && best.two_parts->exact)
         return best;
-    DividerChooser three(bin, aim, count);
+    DividerChooser three(bin, aim, count, limits.stop);
     for (Join join : {Join::series, Join::parallel}) {
         const SideTable pairs{tables.singles, join == Join::series ? &tables.series : &tables.parallel, join};
         // A held resistor is a single part: the other side is the pair.
@@ -195,6 +200,8 @@ Dividers DividerSearch::ranked(const DividerAim& aim, const SearchLimits& limits
         if (!aim.held_r2)
             search_bottoms(three, tables.singles, aim.held_r1, pairs);
     }
+    if (const auto none = stopped())
+        return *none;
     split(three.chosen(), best.three_parts, best.three_more);
     return best;
 }

@@ -22,10 +22,13 @@ struct Divider {
 };
 
 struct Dividers {
-    std::optional<Divider> two_parts;   // R1 and R2 single parts
-    std::optional<Divider> three_parts; // one side a series or parallel pair; none when two_parts is exact
+    std::optional<Divider> two_parts = std::nullopt; // R1 and R2 single parts
+    // One side a series or parallel pair; none when two_parts is exact.
+    std::optional<Divider> three_parts = std::nullopt;
     // When more than one was asked for: the next best of each size, in order.
     std::vector<Divider> two_more = {}, three_more = {};
+    // Stopped through SearchLimits::stop: then nothing else is set.
+    bool stopped = false;
 };
 
 // What a divider is judged by.

@@ -96,8 +96,9 @@ public:
         double rough_error, rough_spread;
     };
 
-    BoundChooser(const PartsBin& bin, const Measure& measure, const Spread& spread, const Entry* bound)
-        : bin_(bin), base_(lowest_exponent(bin)), measure_(measure), spread_(spread), bound_(bound)
+    BoundChooser(const PartsBin& bin, const Measure& measure, const Spread& spread, const Entry* bound,
+                 const std::atomic<bool>* stop)
+        : bin_(bin), base_(lowest_exponent(bin)), measure_(measure), spread_(spread), bound_(bound), stop_(stop)
     {
         for (const Part& part : bin.parts)
             values_.push_back(BigNatural::scaled(part.ohms, base_));
@@ -105,6 +106,7 @@ public:
 
     const Measure& measure() const { return measure_; }
     const Spread& spread() const { return spread_; }
+    const std::atomic<bool>* stop() const { return stop_; }
     // The bound on the second count as a distance in double precision, with room for rounding; none when unbounded.
     std::optional<double> rough_bound() const
     {
@@ -158,6 +160,7 @@ private:
     const Measure& measure_;
     const Spread& spread_;
     const Entry* bound_;
+    const std::atomic<bool>* stop_;
     std::vector<BigNatural> values_;
     std::optional<Entry> best_;
 };
@@ -194,7 +197,7 @@ void walk(BoundChooser& chooser, const SideTable& table, bool varying_top, doubl
 void bound_tops(BoundChooser& chooser, const std::vector<double>& singles, std::optional<std::size_t> held_r2,
                 const SideTable& tops)
 {
-    for_each_single(singles.size(), held_r2, [&](std::size_t b) {
+    for_each_single(singles.size(), held_r2, chooser.stop(), [&](std::size_t b) {
         const double r2 = singles[b];
         walk(chooser, tops, true, r2, tops.first_not_below(chooser.measure().r1_for(r2)), [&](std::size_t k) {
             return chooser.offer(tops.ohms(k), r2, tops.side(k), {Join::none, std::uint16_t(b)});
@@ -205,7 +208,7 @@ void bound_tops(BoundChooser& chooser, const std::vector<double>& singles, std::
 void bound_bottoms(BoundChooser& chooser, const std::vector<double>& singles, std::optional<std::size_t> held_r1,
                    const SideTable& bottoms)
 {
-    for_each_single(singles.size(), held_r1, [&](std::size_t a) {
+    for_each_single(singles.size(), held_r1, chooser.stop(), [&](std::size_t a) {
         const double r1 = singles[a];
         walk(chooser, bottoms, false, r1, bottoms.first_not_below(chooser.measure().r2_for(r1)), [&](std::size_t k) {
             return chooser.offer(r1, bottoms.ohms(k), {Join::none, std::uint16_t(a)}, bottoms.side(k));
@@ -216,12 +219,14 @@ void bound_bottoms(BoundChooser& chooser, const std::vector<double>& singles, st
 // The front of one size: `search` runs one bounded nearest search.
 template <class Search>
 std::vector<Divider> front_of(const PartsBin& bin, const Measure& measure, const Spread& spread, std::size_t count,
-                              Search search, bool& exact_on_both)
+                              const std::atomic<bool>* stop, Search search, bool& exact_on_both)
 {
     std::vector<BoundChooser::Entry> front;
     while (front.size() < count && !(!front.empty() && front.back().spread.numerator.is_zero())) {
-        BoundChooser chooser(bin, measure, spread, front.empty() ? nullptr : &front.back());
+        BoundChooser chooser(bin, measure, spread, front.empty() ? nullptr : &front.back(), stop);
         search(chooser);
+        if (stop_asked(stop))
+            return {};
         auto next = std::move(chooser).chosen();
         if (!next)
             break;
@@ -242,7 +247,8 @@ std::vector<Divider> front_of(const PartsBin& bin, const Measure& measure, const
 
 } // namespace
 
-Dividers front_dividers(const PartsBin& bin, const PairTables& tables, const DividerAim& aim, std::size_t count)
+Dividers front_dividers(const PartsBin& bin, const PairTables& tables, const DividerAim& aim, std::size_t count,
+                        const std::atomic<bool>* stop)
 {
     const auto split = [](std::vector<Divider> found, std::optional<Divider>& best, std::vector<Divider>& more) {
         if (found.empty())
@@ -256,7 +262,7 @@ Dividers front_dividers(const PartsBin& bin, const PairTables& tables, const Div
     const SideTable singles{tables.singles};
     Dividers best;
     bool exact_on_both = false;
-    split(front_of(bin, measure, spread, count,
+    split(front_of(bin, measure, spread, count, stop,
                    [&](BoundChooser& chooser) {
                        if (aim.held_r1)
                            bound_bottoms(chooser, tables.singles, aim.held_r1, singles);
@@ -265,9 +271,11 @@ Dividers front_dividers(const PartsBin& bin, const PairTables& tables, const Div
                    },
                    exact_on_both),
           best.two_parts, best.two_more);
+    if (stop_asked(stop))
+        return {.stopped = true};
     if (exact_on_both)
         return best;
-    split(front_of(bin, measure, spread, count,
+    split(front_of(bin, measure, spread, count, stop,
                    [&](BoundChooser& chooser) {
                        for (Join join : {Join::series, Join::parallel}) {
                            const SideTable pairs{tables.singles, join == Join::series ? &tables.series : &tables.parallel,
@@ -281,6 +289,8 @@ Dividers front_dividers(const PartsBin& bin, const PairTables& tables, const Div
                    },
                    exact_on_both),
           best.three_parts, best.three_more);
+    if (stop_asked(stop))
+        return {.stopped = true};
     return best;
 }
 

@@ -179,16 +179,17 @@ struct SideTable {
 
 // The single parts one side is drawn from: all of them, or the one held.
 template <class Each>
-void for_each_single(std::size_t count, std::optional<std::size_t> held, Each each)
+void for_each_single(std::size_t count, std::optional<std::size_t> held, const std::atomic<bool>* stop, Each each)
 {
     if (held)
         return each(*held);
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count && !stop_asked(stop); ++i)
         each(i);
 }
 
 // The trade-off front of each size when the aim has a second count (a total
 // or a current): see DividerSearch::ranked.
-Dividers front_dividers(const PartsBin& bin, const PairTables& tables, const DividerAim& aim, std::size_t count);
+Dividers front_dividers(const PartsBin& bin, const PairTables& tables, const DividerAim& aim, std::size_t count,
+                        const std::atomic<bool>* stop);
 
 } // namespace vellisk::code::divider_parts

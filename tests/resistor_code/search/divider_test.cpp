@@ -255,6 +255,25 @@ TEST(Divider, AHeldResistorKeepsItsSideAndTheSearchFindsTheOther)
         }
 }
 
+TEST(Divider, AStopFlagEndsTheSearchWithNoAnswer)
+{
+    const PartsBin e6 = std::get<PartsBin>(series_bin(ESeries::E6, value("10"), value("1k")));
+    std::atomic<bool> stop{true};
+    DividerAim aim;
+    aim.wanted = quotient(value("1"), value("7"));
+    for (bool with_total : {false, true}) {
+        if (with_total)
+            aim.total_ohms = fraction_of(value("500"));
+        const Dividers stopped = DividerSearch(e6).ranked(aim, {3, &stop});
+        EXPECT_TRUE(stopped.stopped);
+        EXPECT_FALSE(stopped.two_parts || stopped.three_parts);
+    }
+    stop = false;
+    const Dividers done = DividerSearch(e6).ranked(aim, {3, &stop});
+    EXPECT_FALSE(done.stopped);
+    EXPECT_TRUE(done.two_parts && done.three_parts);
+}
+
 TEST(Divider, ARegulatorIsJudgedByItsOutputVoltage)
 {
     // 0.9 V reference, 12.91 V wanted, E12: by the ratio 47k over 3.3k is
