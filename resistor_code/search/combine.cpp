@@ -264,7 +264,8 @@ struct Search {
     {
         const auto& t = table(join);
         visit_around(t.size(), first_not_below(t, chooser.target()), chooser.target(), chooser.count(), [&](std::size_t k) {
-            return chooser.offer(t[k].ohms, {Recipe::Shape::pair, join, Join::none, Join::none, {t[k].a, t[k].b}});
+            const PairEntry pair = t[k];
+            return chooser.offer(pair.ohms, {Recipe::Shape::pair, join, Join::none, Join::none, {pair.a, pair.b}});
         });
     }
 
@@ -277,9 +278,10 @@ struct Search {
             visit_around(t.size(), first_not_below(t, partner(outer, chooser.target(), x)), chooser.target(), chooser.count(),
                          [&](std::size_t k) {
                 // a + (b + c) once, with a the first of the three.
-                return chooser.offer(joined_ohms(outer, x, t[k].ohms),
-                                     {Recipe::Shape::single_pair, outer, Join::none, inner, {std::uint16_t(a), t[k].a, t[k].b}},
-                                     outer == inner && a > t[k].a);
+                const PairEntry pair = t[k];
+                return chooser.offer(joined_ohms(outer, x, pair.ohms),
+                                     {Recipe::Shape::single_pair, outer, Join::none, inner, {std::uint16_t(a), pair.a, pair.b}},
+                                     outer == inner && a > pair.a);
             });
         }
     }
@@ -296,24 +298,24 @@ struct Search {
             // Checked every so often: a step of this loop is short.
             if (i % 1024 == 0 && stopped())
                 return;
-            const PairEntry& x = left[i];
+            const PairEntry x = left[i];
             // Past hope for every partner: a series only grows, a parallel never exceeds x.
             if (outer == Join::series && chooser.hopeless(x.ohms - target))
                 break;
             if (outer == Join::parallel && chooser.hopeless(target - x.ohms))
                 continue;
             const double wanted = partner(outer, target, x.ohms);
-            while (at > 0 && right[at - 1].ohms >= wanted)
+            while (at > 0 && right.ohms(at - 1) >= wanted)
                 --at;
             // From one table, each two pairs once; a + b + c + d (all one
             // join) once, as the two first parts with the two last.
-            const auto repeat = [&](std::size_t k) {
-                return first == second && (outer == first ? x.b > right[k].a : k < i);
+            const auto repeat = [&](std::size_t k, const PairEntry& y) {
+                return first == second && (outer == first ? x.b > y.a : k < i);
             };
             visit_around(right.size(), at, target, chooser.count(), [&](std::size_t k) {
-                return chooser.offer(joined_ohms(outer, x.ohms, right[k].ohms),
-                                     {Recipe::Shape::pair_pair, outer, first, second, {x.a, x.b, right[k].a, right[k].b}},
-                                     repeat(k));
+                const PairEntry y = right[k];
+                return chooser.offer(joined_ohms(outer, x.ohms, y.ohms),
+                                     {Recipe::Shape::pair_pair, outer, first, second, {x.a, x.b, y.a, y.b}}, repeat(k, y));
             });
         }
     }
@@ -347,10 +349,11 @@ struct Search {
                 at = shrink_to(t, at, partner(middle, rest, v[b]));
                 visit_around(t.size(), at, target, chooser.count(), [&](std::size_t k) {
                     // b || (c || d) once, with b the first of the three.
-                    return chooser.offer(joined_ohms(outer, v[a], joined_ohms(middle, v[b], t[k].ohms)),
+                    const PairEntry pair = t[k];
+                    return chooser.offer(joined_ohms(outer, v[a], joined_ohms(middle, v[b], pair.ohms)),
                                          {Recipe::Shape::singles_pair, outer, middle, inner,
-                                          {std::uint16_t(a), std::uint16_t(b), t[k].a, t[k].b}},
-                                         middle == inner && b > t[k].a);
+                                          {std::uint16_t(a), std::uint16_t(b), pair.a, pair.b}},
+                                         middle == inner && b > pair.a);
                 });
             }
         }
@@ -361,14 +364,19 @@ struct Search {
     static std::size_t shrink_to(const PairTable& t, std::size_t from, double wanted)
     {
         std::size_t step = 1, high = from;
-        while (high >= step && t[high - step].ohms >= wanted) {
+        while (high >= step && t.ohms(high - step) >= wanted) {
             high -= step;
             step *= 2;
         }
-        const std::size_t low = high >= step ? high - step : 0;
-        return std::size_t(std::lower_bound(t.begin() + std::ptrdiff_t(low), t.begin() + std::ptrdiff_t(high), wanted,
-                                            [](const PairEntry& e, double w) { return e.ohms < w; })
-                           - t.begin());
+        std::size_t low = high >= step ? high - step : 0;
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (t.ohms(middle) < wanted)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        return low;
     }
 };
 

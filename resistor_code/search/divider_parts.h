@@ -168,7 +168,7 @@ struct SideTable {
     Join join = Join::none;
 
     std::size_t size() const { return pairs ? pairs->size() : singles.size(); }
-    double ohms(std::size_t k) const { return pairs ? (*pairs)[k].ohms : singles[k]; }
+    double ohms(std::size_t k) const { return pairs ? pairs->ohms(k) : singles[k]; }
     Side side(std::size_t k) const { return pairs ? Side::of(join, (*pairs)[k]) : Side{Join::none, std::uint16_t(k)}; }
     std::size_t first_not_below(double wanted) const
     {
