@@ -158,12 +158,17 @@ private:
         return *c.built;
     }
 
-    const std::string& text_of(const Champion& c) const
+    const std::vector<std::string>& part_texts() const
     {
         if (part_texts_.empty())
-            part_texts_ = part_texts(bin_);
+            part_texts_ = code::part_texts(bin_);
+        return part_texts_;
+    }
+
+    const std::string& text_of(const Champion& c) const
+    {
         if (c.text.empty())
-            c.text = network_text(network_of(c), part_texts_);
+            c.text = network_text(network_of(c), part_texts());
         return c.text;
     }
 
@@ -191,7 +196,7 @@ private:
             for (const Part& part : bin_.parts)
                 part_values_.push_back(BigNatural::scaled(part.ohms, base_));
         for (const Waiting& w : waiting_) {
-            if (hopeless(w.error))
+            if (hopeless(w.error) || loses_to_exact(w.recipe))
                 continue;
             // The network itself is built only when it wins or a tie needs its text.
             Fraction ohms = w.recipe.exact_ohms(part_values_);
@@ -207,6 +212,22 @@ private:
                 champions_.pop_back();
         }
         waiting_.clear();
+    }
+
+    // When the last place is held by an exact network, an offer can take it
+    // only by being exact too and coming first by the rules for a tie: with
+    // fewer distinct values, or as many and a text that sorts first. Those
+    // two are cheap beside the exact resistance, and over a wide range of
+    // parts most of a search's exact looks are at such ties.
+    bool loses_to_exact(const Recipe& recipe) const
+    {
+        if (champions_.size() < count_ || !champions_.back().error.numerator.is_zero())
+            return false;
+        const Champion& last = champions_.back();
+        const std::size_t distinct = recipe.distinct_values();
+        if (distinct != last.distinct)
+            return distinct > last.distinct;
+        return !(network_text(recipe.build(bin_), part_texts()) < text_of(last));
     }
 
     bool wins(const Champion& a, const Champion& b) const
@@ -269,11 +290,35 @@ struct Search {
         });
     }
 
-    // a `outer` pair, for every single a.
+    // a `outer` pair, for every single a that can still come near: first
+    // those on the side of the target the whole lies on (a + X is above a,
+    // a || X below it), nearest the target first, so that the best so far is
+    // small at once; then the others outwards, each farther than the last
+    // before X is added, so the first hopeless one ends them. Tiny a first
+    // would offer run after run of near-ties (a || X is a, to a part in 10^15,
+    // for every X far above a), each to be compared exactly.
     void single_with_pair(Join outer, Join inner)
     {
+        const auto& v = tables.singles;
+        const double target = chooser.target();
+        const std::size_t split = std::size_t(std::lower_bound(v.begin(), v.end(), target) - v.begin());
+        if (outer == Join::parallel) {
+            for (std::size_t a = split; a < v.size() && !stopped(); ++a)
+                single_with_pair_at(a, outer, inner);
+            for (std::size_t a = split; a-- > 0 && !stopped() && !chooser.hopeless(target - v[a]);)
+                single_with_pair_at(a, outer, inner);
+        } else {
+            for (std::size_t a = split; a-- > 0 && !stopped();)
+                single_with_pair_at(a, outer, inner);
+            for (std::size_t a = split; a < v.size() && !stopped() && !chooser.hopeless(v[a] - target); ++a)
+                single_with_pair_at(a, outer, inner);
+        }
+    }
+
+    void single_with_pair_at(std::size_t a, Join outer, Join inner)
+    {
         const auto& t = table(inner);
-        for (std::size_t a = 0; a < tables.singles.size() && !stopped(); ++a) {
+        {
             const double x = tables.singles[a];
             visit_around(t.size(), first_not_below(t, partner(outer, chooser.target(), x)), chooser.target(), chooser.count(),
                          [&](std::size_t k) {
