@@ -52,7 +52,7 @@ std::string six_digits(double value)
 {
     if (value == 0 || !std::isfinite(value))
         return "0";
-    const int decimals = std::clamp(5 - int(std::floor(std::log10(std::fabs(value)))), 0, 30);
+    const int decimals = std::clamp(5 - int(std::floor(std::log10(std::fabs(value)))), 0, 100);
     // Room for the largest double written out in full.
     char text[400];
     std::string written(text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr);
@@ -71,6 +71,23 @@ std::string si_text(double value, const char* unit)
     if (value > 0 && std::isfinite(value))
         group = std::clamp(int(std::floor(std::log10(value) / 3)), -4, 3);
     return six_digits(value / std::pow(1000.0, group)) + " " + prefixes[group + 4] + unit;
+}
+
+code::Decimal rounded(double value, int digits)
+{
+    if (!(value > 0) || !std::isfinite(value))
+        return {};
+    // "d.ddddde-05": the digits as one whole number, then the power of ten.
+    char text[40];
+    const char* const end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, digits - 1).ptr;
+    const char* const e = std::find(static_cast<const char*>(text), end, 'e');
+    std::uint64_t whole = 0;
+    for (const char* c = text; c != e; ++c)
+        if (*c != '.')
+            whole = whole * 10 + std::uint64_t(*c - '0');
+    int power = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, power);
+    return code::make_decimal(whole, power - (digits - 1));
 }
 
 std::string parts_text(std::size_t count) { return std::to_string(count) + (count == 1 ? " part" : " parts"); }

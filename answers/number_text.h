@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "resistor_code/numbers/decimal.h"
+
 // How the answers write figures that are not exact values: signed percents,
 // six significant digits, SI prefixes, and counts of parts. Never through
 // printf: the locale's decimal comma must not reach an answer.
@@ -29,6 +31,10 @@ std::string six_digits(double value);
 
 // With an SI prefix that leaves one to three integer digits: "340.136 µA", "1.59864 V".
 std::string si_text(double value, const char* unit);
+
+// A positive finite value rounded to `digits` significant digits (1 to 17),
+// as an exact decimal for ohms_text: 4573.8, not 4573.799999999999.
+code::Decimal rounded(double value, int digits);
 
 // "1 part", "2 parts".
 std::string parts_text(std::size_t count);

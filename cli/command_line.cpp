@@ -6,6 +6,7 @@
 
 #include "version/buildinf.h"
 #include "cli/command_list.h"
+#include "cli/command_word.h"
 #include "cli/exit_codes.h"
 #include "cli/help_text.h"
 #include "cli/refusal.h"
@@ -26,20 +27,6 @@ std::string program_version()
     const auto file = std::filesystem::read_symlink("/proc/self/exe", error);
     const auto text = error ? std::nullopt : version_text(file);
     return "Vellisk " + (text ? *text : std::string("(version unknown)"));
-}
-
-// The first word that is not an option names the command; the options
-// before it are the command's as much as those after it.
-std::size_t command_word(std::span<const std::string> arguments)
-{
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& word = arguments[i];
-        if (word == "--")
-            return i + 1;
-        if (word == "-" || !word.starts_with("-") || reads_as_negative_number(word))
-            return i;
-    }
-    return arguments.size();
 }
 
 int run_command(const CommandRow& command, std::span<const std::string> words, const Streams& streams)
@@ -66,10 +53,15 @@ int run_command(const CommandRow& command, std::span<const std::string> words, c
 
 int run_arguments(std::span<const std::string> arguments, const Streams& streams)
 {
-    if (const std::size_t at = command_word(arguments); at < arguments.size()) {
+    // The options before the command are the command's as much as those after it.
+    if (const CommandPlace place = command_place(arguments); place.at < arguments.size()) {
+        const std::size_t at = place.at;
         const CommandRow* command = find_command(arguments[at]);
         if (!command)
             return usage_error(streams, "unknown command " + code::quoted(arguments[at]));
+        if (place.window_option)
+            return usage_error(streams, code::quoted(*place.window_option) + " goes with the window, not with "
+                                            + std::string(command->name));
         std::vector<std::string> words(arguments.begin(), arguments.begin() + std::ptrdiff_t(at));
         words.insert(words.end(), arguments.begin() + std::ptrdiff_t(at) + 1, arguments.end());
         return run_command(*command, words, streams);

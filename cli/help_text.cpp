@@ -92,8 +92,9 @@ std::string overview_help()
         text.append("  ").append(command->name).append(width + 2 - command->name.size(), ' ');
         text.append(command->summary).append("\n      ").append(command->example).append("\n");
     }
-    text += "\nA VALUE may be 4700, 4.7k, 4.7 kΩ, 470m (milliohm), 4k7 or R47; '-' reads one value\n"
-            "per line from standard input. An SMD marking (472, 1002, 4R7, 01C) decodes too:\n"
+    text += "\nA VALUE may be 4700, 4.7k, 4.7 kΩ, 470m (milliohm), 470u (microohm), 1MEG, 1e3, .47,\n"
+            "4.7R, 4k7 or R47; '-' reads one value per line from standard input. An SMD marking\n"
+            "(472, 1002, 4R7, 01C) decodes too:\n"
             "      vellisk decode 4R7\n"
             "'vellisk COMMAND --help' tells more.\n"
             "Exit codes: 0 success, 1 a bad value, 2 a usage error.\n";

@@ -17,11 +17,11 @@ code::Outcome<code::ESeries> read_series(const std::string& text);
 // A resistance, as an operand is written; a refusal starts with the option: "--min: ...".
 code::Outcome<code::Decimal> read_resistance(const char* option, const std::string& text);
 
-// Volts: as a resistance is written (5, 3.3, 3300m, 1k2), then "V" if you
-// like; not an ohm sign, and above 0.
+// Volts: a number as a resistance is written (5, 3.3, 3300m, 3.3e0), then "V"
+// if you like, or V as the decimal point (3V3); above 0.
 code::Outcome<code::Decimal> read_volts(const char* option, const std::string& text);
 
-// Amperes: as volts are written, then "A" if you like; above 0, or 0 too when `zero_allowed`.
+// Amperes: a number as volts are written, then "A" if you like; above 0, or 0 too when `zero_allowed`.
 code::Outcome<code::Decimal> read_amps(const char* option, const std::string& text, bool zero_allowed);
 
 } // namespace vellisk::cli

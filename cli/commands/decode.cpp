@@ -47,8 +47,8 @@ constexpr CommandRow decode_command{
     .name = "decode",
     .summary = "Colour bands, or an SMD marking, to value, tolerance and range.",
     .operands = "BAND...",
-    .operands_help = "3 to 6 colour names (also read from the other end), or one SMD marking such as 472, "
-                     "1002, 4R7 or 01C, or - to read one code per line.",
+    .operands_help = "3 to 6 colour names (also read from the other end; none for a missing tolerance band), "
+                     "or one SMD marking such as 472, 1002, 4R7 or 01C, or - to read one code per line.",
     .wanted = "colour bands",
     .min_operands = 1,
     .max_operands = unlimited_operands,

@@ -100,9 +100,11 @@ std::variant<WantedRatio, Refusal> wanted_ratio(const Arguments& arguments, std:
                            std::get<code::Decimal>(amps)};
     }
     if (ratio) {
-        const auto value = code::parse_percent(*ratio);
+        const auto value = code::parse_quantity(*ratio, code::Quantity::ratio);
+        if (const auto* bad = std::get_if<code::BadValue>(&value))
+            return code::BadValue{"--ratio: " + bad->message};
         const auto* wanted = std::get_if<code::Decimal>(&value);
-        if (!wanted || ratio->find('%') != std::string::npos || wanted->significand == 0
+        if (wanted->significand == 0
             || compare(*wanted, code::Decimal{1, 0}) >= 0)
             return code::BadValue{"--ratio: " + code::quoted(*ratio)
                                   + " is not a ratio: expected a number above 0 and below 1, such as 0.25"};

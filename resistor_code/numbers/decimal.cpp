@@ -27,6 +27,13 @@ int digit_count(std::uint64_t n)
     return count;
 }
 
+bool in_exact_range(Decimal value)
+{
+    return value.significand == 0
+           || (value.exponent >= lowest_digit_power
+               && digit_count(value.significand) - 1 + value.exponent <= highest_power);
+}
+
 Decimal scaled(Decimal value, std::uint64_t factor, int exponent)
 {
     return make_decimal((unsigned __int128)value.significand * factor, value.exponent + exponent);

@@ -18,6 +18,15 @@ struct Decimal {
 
 inline constexpr int max_significant_digits = 19;
 
+// The values every reader accepts: no digit below 10^lowest_digit_power, and
+// below 10^(highest_power + 1). The searches cross-multiply four parts
+// and a target in whole numbers of fixed size; this is what those hold.
+inline constexpr int lowest_digit_power = -28;
+inline constexpr int highest_power = 30;
+
+// True for zero and for a value inside that window.
+bool in_exact_range(Decimal value);
+
 // Normalises; the significand must fit 64 bits once trailing zeros are gone.
 Decimal make_decimal(unsigned __int128 significand, int exponent);
 

@@ -30,9 +30,15 @@ Outcome<BothEnds> decode_both_ends(const std::vector<std::string_view>& bands)
     if (const auto* bad = std::get_if<BadValue>(&forward))
         return *bad;
     BothEnds both{reading(std::get<Decoded>(forward)), std::nullopt};
-    if (bands.size() < 4 || reads_the_same_both_ways(bands) || colour_named(bands.back()) == Colour::black)
+    // A missing last band stays missing from the other end: the bands read
+    // backwards are the painted ones, and the code keeps its layout.
+    const bool last_missing = names_no_band(bands.back());
+    const std::vector<std::string_view> painted(bands.begin(), bands.end() - (last_missing ? 1 : 0));
+    if (reads_the_same_both_ways(painted) || colour_named(painted.back()) == Colour::black)
         return both;
-    const std::vector<std::string_view> reversed(bands.rbegin(), bands.rend());
+    std::vector<std::string_view> reversed(painted.rbegin(), painted.rend());
+    if (last_missing)
+        reversed.push_back(bands.back());
     const auto backwards = decode(reversed);
     if (const auto* decoded = std::get_if<Decoded>(&backwards))
         both.reverse = reading(*decoded);

@@ -20,9 +20,9 @@ struct BandReading {
 
 struct BothEnds {
     BandReading forward;
-    // The bands read from the other end, for 4 to 6 bands, when every band
-    // there is a colour its place allows and black is not first. None when
-    // the code reads the same both ways.
+    // The bands read from the other end, when every band there is a colour
+    // its place allows and black is not first; a missing tolerance band
+    // ("none", last) stays last. None when the code reads the same both ways.
     std::optional<BandReading> reverse;
 };
 

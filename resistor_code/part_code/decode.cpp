@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "resistor_code/numbers/ascii_text.h"
 #include "resistor_code/part_code/iec_colours.h"
 
 namespace vellisk::code {
@@ -48,6 +49,11 @@ std::vector<Place> places_for(std::size_t band_count)
 
 } // namespace
 
+bool names_no_band(std::string_view word)
+{
+    return word.size() == 4 && ascii_lower(std::string(word)) == "none";
+}
+
 Outcome<Decoded> decode(const std::vector<std::string_view>& bands)
 {
     if (bands.size() < 3 || bands.size() > 6)
@@ -57,6 +63,14 @@ Outcome<Decoded> decode(const std::vector<std::string_view>& bands)
     const auto places = places_for(bands.size());
     std::vector<Colour> colours;
     for (std::size_t i = 0; i < bands.size(); ++i) {
+        if (names_no_band(bands[i])) {
+            if (places[i] != Place::tolerance)
+                return BadValue{quoted(bands[i]) + " cannot be band " + std::to_string(i + 1) + ", "
+                                + std::string(place_name(places[i])) + ": expected "
+                                + colours_where([&](Colour c) { return fits(places[i], c); })};
+            // Stands in for the band, which has no colour: the tolerance below is the missing band's.
+            continue;
+        }
         const auto colour = colour_named(bands[i]);
         if (!colour)
             return BadValue{quoted(bands[i]) + " is not a colour: expected "
@@ -64,7 +78,8 @@ Outcome<Decoded> decode(const std::vector<std::string_view>& bands)
         if (!fits(places[i], *colour))
             return BadValue{quoted(bands[i]) + " cannot be band " + std::to_string(i + 1) + ", "
                             + std::string(place_name(places[i])) + ": expected "
-                            + colours_where([&](Colour c) { return fits(places[i], c); })};
+                            + colours_where([&](Colour c) { return fits(places[i], c); })
+                            + (places[i] == Place::tolerance ? ", or none for no band" : "")};
         colours.push_back(*colour);
     }
 
@@ -73,18 +88,25 @@ Outcome<Decoded> decode(const std::vector<std::string_view>& bands)
     for (; places[at] == Place::digit; ++at)
         digits = digits * 10 + std::uint64_t(*digit_of(colours[at]));
     const Decimal ohms = make_decimal(digits, *multiplier_power(colours[at++]));
-    const Decimal tolerance = at < colours.size() ? *tolerance_of(colours[at++]) : no_band_tolerance;
+    const bool tolerance_band = places.size() > at && !names_no_band(bands[at]);
+    const Decimal tolerance = tolerance_band ? *tolerance_of(colours[at++]) : no_band_tolerance;
     std::optional<int> coefficient;
-    if (at < colours.size())
-        coefficient = temperature_coefficient_of(colours[at]);
+    if (places.back() == Place::coefficient)
+        coefficient = temperature_coefficient_of(colours.back());
 
-    // ohms x (1 -/+ tolerance/100), exact: the tolerance has at most two decimals.
-    const int scale_power = 2 - tolerance.exponent;
+    const auto [low, high] = tolerance_range(ohms, tolerance);
+    return Decoded{ohms, tolerance, low, high, coefficient};
+}
+
+std::pair<Decimal, Decimal> tolerance_range(Decimal ohms, Decimal percent)
+{
+    // ohms x (1 -/+ percent/100), exact: the percent has at most two decimals.
+    const int scale_power = 2 - percent.exponent;
     std::uint64_t whole = 1;
     for (int i = 0; i < scale_power; ++i)
         whole *= 10;
-    return Decoded{ohms, tolerance, scaled(ohms, whole - tolerance.significand, -scale_power),
-                   scaled(ohms, whole + tolerance.significand, -scale_power), coefficient};
+    return {scaled(ohms, whole - percent.significand, -scale_power),
+            scaled(ohms, whole + percent.significand, -scale_power)};
 }
 
 } // namespace vellisk::code

@@ -74,4 +74,10 @@ std::span<const int> series_values(ESeries series)
     return lists[std::size_t(series)];
 }
 
+Decimal series_tolerance(ESeries series)
+{
+    static constexpr Decimal percent[] = {{2, 1}, {2, 1}, {1, 1}, {5, 0}, {2, 0}, {1, 0}, {5, -1}};
+    return percent[int(series)];
+}
+
 } // namespace vellisk::code

@@ -112,10 +112,4 @@ Outcome<PartsBin> without(PartsBin bin, Decimal value)
     return bin;
 }
 
-Decimal series_tolerance(ESeries series)
-{
-    static constexpr Decimal percent[] = {{2, 1}, {2, 1}, {1, 1}, {5, 0}, {2, 0}, {1, 0}, {5, -1}};
-    return percent[int(series)];
-}
-
 } // namespace vellisk::code

@@ -50,7 +50,4 @@ Outcome<PartsBin> stock_bin(std::vector<Part> parts);
 // The bin without the value; refused when the bin has no such value.
 Outcome<PartsBin> without(PartsBin bin, Decimal value);
 
-// The series' own tolerance in percent: E3 and E6 20, E12 10, E24 5, E48 2, E96 1, E192 0.5.
-Decimal series_tolerance(ESeries series);
-
 } // namespace vellisk::code

@@ -1,7 +1,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for vellisk: its commands and their options, colour names
-# after decode, series names after --series, files after --stock. Plain bash:
-# it needs nothing from the bash-completion package.
+# after decode and after measured's reading, series names after --series,
+# files after --stock. Plain bash: it needs nothing from the bash-completion
+# package.
+
+# Whether a word that is not an option stands after the command word (at
+# $1) and before the word being completed: measured's reading.
+_vellisk_has_reading()
+{
+    local j
+    for ((j = $1 + 1; j < COMP_CWORD; j++)); do
+        if [[ " $valued " == *" ${COMP_WORDS[j]} "* ]]; then
+            ((j++))
+        elif [[ ${COMP_WORDS[j]} != -* && ${COMP_WORDS[j]} != = ]]; then
+            return 0
+        fi
+    done
+    return 1
+}
 
 _vellisk()
 {
@@ -22,10 +38,10 @@ _vellisk()
         cur=${cur#*=}
     fi
 
-    local colours="black brown red orange yellow green blue violet grey white gold silver pink"
+    local colours="black brown red orange yellow green blue violet grey white gold silver pink none"
     local series="E3 E6 E12 E24 E48 E96 E192"
     # Options that take a value: the word after one is that value, not a command.
-    local valued="--tolerance --series --min --max --exclude --stock --parts --ratio --in --out --ref --count --adjust --adj-current --total --current --r1 --r2"
+    local valued="--tolerance --series --min --max --exclude --stock --parts --ratio --in --out --ref --count --adjust --adj-current --total --current --r1 --r2 --accuracy"
 
     case $prev in
     --series)
@@ -54,7 +70,7 @@ _vellisk()
         fi
         return
         ;;
-    --tolerance | --min | --max | --exclude | --parts | --ratio | --in | --out | --ref | --count | --adjust | --adj-current | --total | --current | --r1 | --r2)
+    --tolerance | --min | --max | --exclude | --parts | --ratio | --in | --out | --ref | --count | --adjust | --adj-current | --total | --current | --r1 | --r2 | --accuracy)
         COMPREPLY=()
         return
         ;;
@@ -80,14 +96,19 @@ _vellisk()
     nearest) options="--series --json --help" ;;
     combine) options="--series --min --max --exclude --stock --parts --tolerance --count --json --help" ;;
     divider) options="--ratio --in --out --ref --adjust --adj-current --total --current --r1 --r2 --series --min --max --exclude --stock --tolerance --count --json --help" ;;
+    measured) options="--accuracy --series --json --help" ;;
+    workbench) options="--stock --help" ;;
     *) options= ;;
     esac
 
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
     elif [[ -z $command ]]; then
-        COMPREPLY=($(compgen -W "decode encode nearest combine divider" -- "$cur"))
+        COMPREPLY=($(compgen -W "decode encode nearest combine divider measured workbench" -- "$cur"))
     elif [[ $command == decode ]]; then
+        COMPREPLY=($(compgen -W "$colours" -- "${cur,,}"))
+    elif [[ $command == measured ]] && _vellisk_has_reading "$i"; then
+        # After the reading, the part's bands.
         COMPREPLY=($(compgen -W "$colours" -- "${cur,,}"))
     else
         COMPREPLY=()

@@ -75,9 +75,9 @@ TEST(Decode, RefusesABandThatCannotStandInItsPlace)
         {"gold violet red", "'gold' cannot be band 1, a digit: expected " + digits},
         {"yellow pink red gold", "'pink' cannot be band 2, a digit: expected " + digits},
         {"yellow violet red white", "'white' cannot be band 4, the tolerance: expected brown, red, orange, yellow, "
-                                    "green, blue, violet, grey, gold or silver"},
+                                    "green, blue, violet, grey, gold or silver, or none for no band"},
         {"yellow violet red pink", "'pink' cannot be band 4, the tolerance: expected brown, red, orange, yellow, "
-                                   "green, blue, violet, grey, gold or silver"},
+                                   "green, blue, violet, grey, gold or silver, or none for no band"},
         {"red red red black brown gold", "'gold' cannot be band 6, the temperature coefficient: expected black, "
                                          "brown, red, orange, yellow, green, blue, violet or grey"},
         {"yellow violet purpel gold", "'purpel' is not a colour: expected black, brown, red, orange, yellow, green, "

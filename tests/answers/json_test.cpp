@@ -75,6 +75,8 @@ TEST(NumberText, PercentsKeepTheirSignAndSmallOnesDoNotReadAsZero)
     EXPECT_EQ(six_digits(0.3197278911), "0.319728");
     EXPECT_EQ(six_digits(1234567), "1234567");
     EXPECT_EQ(six_digits(1e300).size(), 301u); // every digit, never an empty or cut figure
+    // The smallest ratio two parts in range make, 1e-59, keeps its six digits.
+    EXPECT_EQ(six_digits(1.23456e-59), "0." + std::string(58, '0') + "123456");
     EXPECT_EQ(si_text(0.000340136, "A"), "340.136 µA");
     EXPECT_EQ(si_text(1.59864, "V"), "1.59864 V");
     EXPECT_EQ(parts_text(1), "1 part");

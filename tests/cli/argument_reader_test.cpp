@@ -3,6 +3,7 @@
 
 #include "cli/argument_reader.h"
 #include "cli/command_list.h"
+#include "cli/command_word.h"
 #include "cli/help_text.h"
 
 namespace vellisk::cli {
@@ -69,6 +70,47 @@ TEST(ArgumentReader, MistakesAreUsageErrorsNamingTheOption)
         ASSERT_TRUE(std::holds_alternative<UsageError>(read)) << words[0];
         EXPECT_EQ(std::get<UsageError>(read).message, message);
     }
+}
+
+TEST(CommandPlace, OptionsAndTheirValuesBeforeTheCommandWordAreSkipped)
+{
+    struct Case {
+        std::vector<std::string> words;
+        std::size_t at; // words.size() for no command
+        const char* window_option;
+    };
+    const Case cases[] = {
+        {{"--json", "decode", "red"}, 1, nullptr},
+        {{"--series", "E12", "nearest", "4k"}, 2, nullptr},
+        {{"--series=E12", "nearest"}, 1, nullptr},
+        {{"--in", "-5", "--out", "decode", "divider"}, 4, nullptr}, // a value is a value whatever it looks like
+        {{"--stock", "-", "combine", "-"}, 2, nullptr},
+        {{"--frob", "decode"}, 1, nullptr},                         // the command then refuses --frob
+        {{"-47", "decode"}, 0, nullptr},
+        {{"--json", "--", "decode"}, 2, nullptr},
+        {{"-platform", "offscreen", "-reverse"}, 3, "-platform"},
+        {{"--style=fusion", "-geometry", "10x10", "decode"}, 3, "--style=fusion"},
+        {{"-reverse", "bogus"}, 1, "-reverse"},
+        {{"--json"}, 1, nullptr},
+    };
+    for (const auto& [words, at, window] : cases) {
+        const CommandPlace place = command_place(words);
+        EXPECT_EQ(place.at, at) << words[0];
+        EXPECT_EQ(place.window_option.value_or(""), window ? window : "") << words[0];
+    }
+}
+
+// One name, one meaning: the command word is found before the command is
+// known, so an option's name must take a value in every command or in none.
+TEST(CommandPlace, AnOptionTakesAValueInEveryCommandOrInNone)
+{
+    for (const CommandRow* a : command_list)
+        for (const CommandRow* b : command_list)
+            for (const OptionRow& x : a->options)
+                for (const OptionRow& y : b->options)
+                    if (x.name == y.name) {
+                        EXPECT_EQ(x.value_name.empty(), y.value_name.empty()) << x.name;
+                    }
 }
 
 TEST(HelpText, ListsEveryCommandAndOptionFromTheTable)

@@ -151,6 +151,67 @@ TEST(Program, ABadValueExitsWithOneAndSaysWhatWasExpected)
     }
 }
 
+TEST(Program, EveryCommandReadsEveryNotationAlike)
+{
+    // Each pair asks the same question in a newer notation and in a classic one.
+    const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
+        {{"encode", "4.7E3", "--tolerance", "1e0%"}, {"encode", "4k7", "--tolerance", "1%"}},
+        {{"nearest", "100 µΩ", "--json"}, {"nearest", "0.0001", "--json"}},
+        {{"nearest", "2.2MEG"}, {"nearest", "2.2M"}},
+        {{"combine", "1e3", "--parts", "2", "--min", "470u", "--max", "1meg"},
+         {"combine", "1000", "--parts", "2", "--min", "0.00047", "--max", "1M"}},
+        {{"combine", "100 R", "--parts", "1", "--tolerance", ".5%", "--exclude", "+1e2"},
+         {"combine", "100", "--parts", "1", "--tolerance", "0.5%", "--exclude", "100"}},
+        {{"divider", "--in", "5e0", "--out", "3V3", "--series", "E12"}, {"divider", "--in", "5", "--out", "3.3", "--series", "E12"}},
+        {{"divider", "--ref", "+.8", "--out", "3300mV"}, {"divider", "--ref", "0.8", "--out", "3.3V"}},
+        {{"divider", "--ratio", "2.5e-1", "--min", "4.7R", "--max", "1e4"}, {"divider", "--ratio", "0.25", "--min", "4R7", "--max", "10k"}},
+    };
+    for (const auto& [newer, classic] : cases) {
+        const Result a = run(newer), b = run(classic);
+        EXPECT_EQ(a.exit_code, 0) << newer[1] << a.err;
+        EXPECT_EQ(a.out, b.out) << newer[1];
+    }
+    const Result comma = run({"combine", "1,5k"});
+    EXPECT_EQ(comma.exit_code, 1);
+    EXPECT_EQ(comma.err, "vellisk: '1,5k' is not a value: the decimal point is '.': 1.5k\n");
+}
+
+TEST(Program, NoNumberBreaksACommand)
+{
+    // Past the range every command holds: refused, naming the range.
+    const std::string tiny = "0." + std::string(190, '0') + "1", huge = "1" + std::string(200, '0');
+    const std::vector<std::string> past[] = {
+        {"combine", tiny, "--parts", "4"},
+        {"divider", "--in", huge, "--out", "1"},
+        {"nearest", "1e31"},
+        {"combine", "1k", "--min", "1e-29"},
+        {"divider", "--ratio", "1e-29"},
+    };
+    for (const auto& arguments : past) {
+        const Result outcome = run(arguments);
+        EXPECT_EQ(outcome.exit_code, 1) << arguments[1];
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_NE(outcome.err.find("is out of range: expected below 1e31"), std::string::npos) << outcome.err;
+    }
+    // At its very edges, with the widest spread of digits a part may have:
+    // every network of four and every divider is worked out exactly.
+    const std::string stock = scratch_folder() + "/extremes.txt";
+    std::ofstream(stock) << "1e-28\n9.876543210987654321e30\n9.123456789012345677e30\n1.999999999999999999e-10\n";
+    const std::vector<std::string> edges[] = {
+        {"combine", "2.345678901234567891e30", "--parts", "4", "--stock", stock},
+        {"combine", "1.234567890123456789e-10", "--parts", "4", "--stock", stock},
+        {"divider", "--ratio", "0.1234567890123456789", "--stock", stock},
+        {"divider", "--in", "9.999999999999999999e30", "--out", "1e-28", "--stock", stock, "--json"},
+        {"combine", "9.999999999999999999e30", "--parts", "4", "--series", "E3", "--min", "1e-28", "--max", "9.999999999999999999e30"},
+    };
+    for (const auto& arguments : edges) {
+        const Result outcome = run(arguments);
+        EXPECT_EQ(outcome.signal, 0) << arguments[1];
+        EXPECT_TRUE(outcome.exit_code == 0 || outcome.exit_code == 1) << arguments[1] << outcome.err;
+        EXPECT_NE(outcome.out, "") << arguments[1] << outcome.err;
+    }
+}
+
 TEST(Program, AUsageErrorExitsWithTwoAndPointsToHelp)
 {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
@@ -218,6 +279,14 @@ TEST(Program, ReadsSmdMarkingsAndCodesFromBothEnds)
         {{"decode", "brown", "violet", "brown", "brown"},
          "170 Ω ±1 % (168.3 Ω … 171.7 Ω)\n"
          "read from the other end: 110 MΩ ±1 %; only this reading is a standard value, so it is the likely one\n"},
+        // 3 bands, or a missing tolerance band named, are read from the other end too.
+        {{"decode", "--json", "yellow", "violet", "red"},
+         "{\"ohms\": 4700, \"tolerance_percent\": 20, \"min_ohms\": 3760, \"max_ohms\": 5640, "
+         "\"tcr_ppm_per_kelvin\": null, \"standard\": true, \"reverse\": {\"ohms\": 270000, \"tolerance_percent\": 20, "
+         "\"min_ohms\": 216000, \"max_ohms\": 324000, \"tcr_ppm_per_kelvin\": null, \"standard\": true}}\n"},
+        {{"decode", "brown", "black", "black", "red", "none"},
+         "10 kΩ ±20 % (8 kΩ … 12 kΩ)\n"
+         "read from the other end: 2 kΩ ±20 %; both are standard values: only a meter can tell which end is band 1\n"},
         // One argument reads as the same line of a batch would.
         {{"decode", " 472"}, "4.7 kΩ ±5 % (3-digit code)\n"},
         {{"decode", "yellow violet red gold"}, "4.7 kΩ ±5 % (4.465 kΩ … 4.935 kΩ)\n"},
@@ -467,13 +536,94 @@ TEST(Program, TheWindowProgramGetsQtsOptionsAndRefusesTheRest)
         {{"--bogus"}, "vellisk: Unknown option 'bogus'.\n"},
         {{"-platform", "offscreen", "--frob"}, "vellisk: Unknown option 'frob'.\n"},
         {{"-reverse", "bogus"}, "vellisk: unknown command 'bogus'\n"},
-        {{"-reverse", "decode", "red", "red", "red"}, "vellisk: 'decode' must come first: Qt's options only go with the window\n"},
     };
     for (const auto& [arguments, message] : cases) {
         const Result outcome = run(arguments, with_environment({"QT_QPA_PLATFORM=offscreen"}));
         EXPECT_EQ(outcome.exit_code, 2) << arguments[0];
         EXPECT_EQ(outcome.out, "") << arguments[0];
         EXPECT_NE(outcome.err.find(message + "Try 'vellisk --help'.\n"), std::string::npos) << outcome.err;
+    }
+}
+
+TEST(Program, OptionsMayComeBeforeTheCommandWithOrWithoutADisplay)
+{
+    for (const Setting& setting : {Setting{}, with_environment({"QT_QPA_PLATFORM=offscreen"})}) {
+        const std::pair<std::vector<std::string>, std::vector<std::string>> same[] = {
+            {{"--json", "decode", "red", "red", "red"}, {"decode", "red", "red", "red", "--json"}},
+            {{"--series", "E12", "nearest", "4k5"}, {"nearest", "4k5", "--series", "E12"}},
+            {{"--in=5", "--out", "3.3", "divider"}, {"divider", "--in", "5", "--out", "3.3"}},
+        };
+        for (const auto& [before, after] : same) {
+            const Result a = run(before, setting), b = run(after);
+            EXPECT_EQ(a.exit_code, 0) << before[0] << a.err;
+            EXPECT_EQ(a.out, b.out) << before[0];
+        }
+        const std::pair<std::vector<std::string>, std::string> refused[] = {
+            {{"--frob", "decode", "red", "red", "red"}, "vellisk: Unknown option 'frob'.\n"},
+            {{"--parts", "2", "decode", "red", "red", "red"}, "vellisk: Unknown option 'parts'.\n"},
+            {{"-reverse", "decode", "red", "red", "red"}, "vellisk: '-reverse' goes with the window, not with decode\n"},
+            {{"-style", "fusion", "--json", "nearest", "1k"}, "vellisk: '-style' goes with the window, not with nearest\n"},
+        };
+        for (const auto& [arguments, message] : refused) {
+            const Result outcome = run(arguments, setting);
+            EXPECT_EQ(outcome.exit_code, 2) << arguments[0];
+            EXPECT_EQ(outcome.out, "");
+            EXPECT_EQ(outcome.err, message + "Try 'vellisk --help'.\n");
+        }
+    }
+}
+
+TEST(Program, MeasuredSaysWhetherAPartIsInSpecAndWhatItCouldBe)
+{
+    const Result text = run({"measured", "4.9k", "yellow", "violet", "red", "brown"});
+    // A verdict is an answer, not an error: out of spec exits 0.
+    EXPECT_EQ(text.exit_code, 0);
+    EXPECT_EQ(text.out, "reading 4.9 kΩ ±1 % (4.851 kΩ … 4.949 kΩ)\n"
+                        "marked 4.7 kΩ ±1 % (4.653 kΩ … 4.747 kΩ): the reading is +4.26 % off, out of spec\n"
+                        "could be 4.87 kΩ of E96 ±1 %: 5 bands yellow grey violet brown brown\n"
+                        "could be 4.99 kΩ of E96 ±1 %: 5 bands yellow white white brown brown\n"
+                        "could be 4.7 kΩ of E24 ±5 %: 4 bands yellow violet red gold; 5 bands yellow violet black "
+                        "brown gold\n"
+                        "could be 5.1 kΩ of E24 ±5 %: 4 bands green brown red gold; 5 bands green brown black brown "
+                        "gold\n");
+    EXPECT_EQ(text.err, "");
+
+    const Result json = run({"--json", "measured", "10.3", "10R", "--accuracy", "2%", "--series", "E12"});
+    EXPECT_EQ(json.exit_code, 0);
+    EXPECT_EQ(json.out,
+              "{\"reading_ohms\": 10.3, \"accuracy_percent\": 2, \"low_ohms\": 10.094, \"high_ohms\": 10.506, "
+              "\"code\": [{\"ohms\": 10, \"tolerance_percent\": 5, \"min_ohms\": 9.5, \"max_ohms\": 10.5, "
+              "\"deviation_percent\": 3, \"verdict\": \"unsure\"}, {\"ohms\": 1.24, \"tolerance_percent\": 1, "
+              "\"min_ohms\": 1.2276, \"max_ohms\": 1.2524, \"deviation_percent\": 730.645161290323, "
+              "\"verdict\": \"out of spec\"}], \"could_be\": [{\"series\": \"E12\", \"ohms\": 10, "
+              "\"tolerance_percent\": 10, \"bands4\": [\"brown\", \"black\", \"black\", \"silver\"], "
+              "\"bands5\": [\"brown\", \"black\", \"black\", \"gold\", \"silver\"]}]}\n");
+
+    // Without a code, "code" is null; a batch reads the reading and the code from each line.
+    const Result batch = run({"measured", "-", "--json", "--series", "E3"}, with_input("47 yellow violet black\n4..7\n"));
+    EXPECT_EQ(batch.exit_code, 1);
+    EXPECT_EQ(batch.out.substr(0, batch.out.find('\n')),
+              "{\"reading_ohms\": 47, \"accuracy_percent\": 1, \"low_ohms\": 46.53, \"high_ohms\": 47.47, \"code\": "
+              "[{\"ohms\": 47, \"tolerance_percent\": 20, \"min_ohms\": 37.6, \"max_ohms\": 56.4, "
+              "\"deviation_percent\": 0, \"verdict\": \"in spec\"}], \"could_be\": [{\"series\": \"E3\", \"ohms\": 47, "
+              "\"tolerance_percent\": 20, \"bands4\": [\"yellow\", \"violet\", \"black\", \"none\"], "
+              "\"bands5\": [\"yellow\", \"violet\", \"black\", \"gold\", \"none\"]}]}");
+    EXPECT_EQ(batch.err, "vellisk: line 2: '4..7' is not a value: expected a resistance such as 4700, 4.7k, 4.7 kΩ, "
+                         "4k7 or R47\n");
+    EXPECT_NE(run({"measured", "1k", "--json"}).out.find(", \"code\": null, "), std::string::npos);
+
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"measured", "1k", "--accuracy", "60%"}, "vellisk: an accuracy of 60 % says little of a part: expected 0 to 50 %\n"},
+        {{"measured", "1k", "purple", "gold", "red"},
+         "vellisk: 'gold' cannot be band 2, a digit: expected black, brown, red, orange, yellow, green, blue, violet, "
+         "grey or white\n"},
+        {{"measured", "1k", "--series", "E5"},
+         "vellisk: --series: 'E5' is not a series: expected E3, E6, E12, E24, E48, E96 or E192\n"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        const Result outcome = run(arguments);
+        EXPECT_EQ(outcome.exit_code, 1) << arguments[2];
+        EXPECT_EQ(outcome.err, message);
     }
 }
 

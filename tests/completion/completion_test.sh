@@ -38,7 +38,7 @@ expect()
     fi
 }
 
-expect "combine decode divider encode nearest" vellisk ""
+expect "combine decode divider encode measured nearest workbench" vellisk ""
 expect "decode divider" vellisk d
 expect "--help --version" vellisk --
 expect "black blue brown" vellisk decode b
@@ -71,11 +71,20 @@ words_after_expected()
 {
     sed -n 's/.*expected //p' | sed 's/,//g; s/ or / /' | xargs -n1 | sort | xargs
 }
-colours=$("$program" decode red red nocolour 2>&1 | words_after_expected)
+# The colours, and "none" for a missing tolerance band, which the tolerance's message names.
+colours=$({
+    "$program" decode red red nocolour 2>&1 | words_after_expected
+    "$program" decode red red red pink 2>&1 | grep -o 'or none for no band' | cut -d' ' -f2
+} | xargs -n1 | sort | xargs)
 expect "$colours" vellisk decode ""
+# measured: the reading first, then the part's bands.
+expect "" vellisk measured ""
+expect "$colours" vellisk measured 4k7 ""
+expect "$colours" vellisk measured --accuracy 2% 4k7 yellow ""
+expect "" vellisk measured --accuracy ""
 series=$("$program" nearest 1k --series E5 2>&1 | words_after_expected)
 expect "$series" vellisk nearest --series ""
-for command in decode encode nearest combine divider; do
+for command in decode encode nearest combine divider measured workbench; do
     # A command the program does not have yet is only in the completion.
     help=$("$program" "$command" --help 2>/dev/null) || continue
     options=$(grep -o -- '--[a-z][a-z0-9-]*' <<<"$help" | sort -u | xargs)

@@ -71,6 +71,9 @@ CASES = [
     ("zsh", "vellisk combine 1k --stock my\t", ["combine", "1k", "--stock", "my stock.txt"], None),
     ("zsh", "vellisk combine 1k --stock=su\tin.txt", ["combine", "1k", "--stock=subdir/in.txt"], None),
     ("zsh", "vellisk de\tred red re\t", ["decode", "red", "red", "red"], None),
+    # measured: bands after the reading, in both shells.
+    ("zsh", "vellisk meas\t4k7 yel\t", ["measured", "4k7", "yellow"], None),
+    ("bash", "vellisk --json meas\t4k7 --accuracy 2% yel\t", ["--json", "measured", "4k7", "--accuracy", "2%", "yellow"], None),
 ]
 
 

@@ -68,13 +68,27 @@ TEST(BandDirection, ReadsFromTheOtherEndWhereEveryBandFitsThere)
         {"brown black red black brown", "102 1% standard"},       // reads the same both ways
         {"red red red red", "2200 2% standard"},                  // reads the same both ways
         {"grey red red gray", "8200 0.01% standard"},             // so does this: gray is grey
-        {"brown black red", "1000 20% standard"},                 // 3 bands are not read backwards
+        // 3 bands, and a code whose tolerance band is missing ("none"), keep
+        // their layout backwards: the missing band stays last.
+        {"yellow violet red", "4700 20% standard | 270000 20% standard | either"},
+        {"brown black black", "10 20% standard"},                 // black would be first
+        {"yellow violet gold", "4.7 20% standard"},               // gold cannot be a digit
+        {"yellow violet red none", "4700 20% standard | 270000 20% standard | either"},
+        {"brown black black red NONE", "10000 20% standard | 2000 20% standard | either"},
+        {"green blue black brown none", "5600 20% standard | 10600000 20% | forward"},
+        {"brown black black red none brown", "10000 20% standard"}, // no 6-band code misses its fifth band at the end
         {"red red red purple", "2200 0.1% standard | 7200 2% | forward"},
     };
     for (const auto& [bands, expected] : cases)
         EXPECT_EQ(both_ends(bands), expected) << bands;
     EXPECT_EQ(both_ends("gold violet red gold"), "bad: 'gold' cannot be band 1, a digit: expected black, brown, red, "
                                                  "orange, yellow, green, blue, violet, grey or white");
+    // "none" is a tolerance band only.
+    EXPECT_EQ(both_ends("yellow none red gold"), "bad: 'none' cannot be band 2, a digit: expected black, brown, red, "
+                                                 "orange, yellow, green, blue, violet, grey or white");
+    EXPECT_EQ(both_ends("yellow violet red none none"), "bad: 'none' cannot be band 4, the multiplier: expected "
+                                                        "black, brown, red, orange, yellow, green, blue, violet, grey, "
+                                                        "white, gold, silver or pink");
 }
 
 // The rule as stated, in the test's own words, for comparison over every code.
