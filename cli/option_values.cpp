@@ -38,7 +38,7 @@ code::Outcome<code::Decimal> read_amps(const char* option, const std::string& te
         return code::BadValue{std::string(option) + ": " + bad->message};
     if (!zero_allowed && std::get<code::Decimal>(value).significand == 0)
         return code::BadValue{std::string(option) + ": " + code::quoted(text)
-                              + " is not a current: expected a number of amperes above 0, such as 50u, 50mA or 0.1 A"};
+                              + " is not a current: expected a current above 0, such as 0.05, 50mA, 50 µA or 5e-5"};
     return value;
 }
 

@@ -404,7 +404,7 @@ TEST(SearchProgram, BadValuesExitWithOneAndUsageErrorsWithTwo)
         {{"divider", "--in", "5", "--out", "1", "--current", "0.001", "--total", "1k"}, 2,
          "vellisk: --total and --current are two ways to ask the same: give one of them\nTry 'vellisk --help'.\n"},
         {{"divider", "--in", "5", "--out", "1", "--current", "0"}, 1,
-         "vellisk: --current: '0' is not a current: expected a number of amperes above 0, such as 0.00005, 50mA or 0.1 A\n"},
+         "vellisk: --current: '0' is not a current: expected a current above 0, such as 0.05, 50mA, 50 µA or 5e-5\n"},
         {{"divider", "--in", "5", "--out", "1", "--total", "0"}, 1, "vellisk: --total must be above 0 Ω\n"},
         {{"divider", "--ratio", "0.5", "--r1", "1k", "--r2", "1k"}, 2,
          "vellisk: --r1 and --r2 hold one resistor each: give one of them, and the search finds the other\n"
@@ -413,7 +413,7 @@ TEST(SearchProgram, BadValuesExitWithOneAndUsageErrorsWithTwo)
         {{"divider", "--ratio", "0.5", "--adj-current", "0"}, 2, "vellisk: --adj-current goes with --adjust\nTry 'vellisk --help'.\n"},
         {{"divider", "--adjust", "1.25", "--out", "1.25"}, 1, "vellisk: --adjust '1.25' must be below --out '1.25'\n"},
         {{"divider", "--adjust", "1.25", "--out", "5", "--adj-current", "-1"}, 1,
-         "vellisk: --adj-current: '-1' is not a current: expected a number of amperes, such as 0.00005, 50mA or 0.1 A\n"},
+         "vellisk: --adj-current: '-1' is not a current: expected a current such as 0.05, 50mA, 50 µA or 5e-5\n"},
         {{"divider", "--adjust", "1.25", "--ref", "1.25", "--out", "5"}, 2,
          "vellisk: divider takes one of --ratio R, --in V with --out V, --ref V with --out V, or --adjust V with --out V\n"
          "Try 'vellisk --help'.\n"},

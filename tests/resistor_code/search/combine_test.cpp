@@ -204,7 +204,7 @@ TEST(Combine, AStopFlagEndsTheSearchWithNoAnswer)
     // Not stopped, the same search answers as ever, its tables whole.
     stop = false;
     EXPECT_EQ(texts_of(e6, search.best(Decimal{123, 0}, 4)), brute_force(e6, 123, 4));
-    EXPECT_EQ(search.ranked(Decimal{123, 0}, 4, {1, &stop}).size(), 4u);
+    EXPECT_EQ(search.ranked(Decimal{123, 0}, 4, {1, &stop}).size(), best_networks(e6, Decimal{123, 0}, 4).size());
 }
 
 TEST(Combine, KeepsToTheCountsInStock)
