@@ -1,13 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any text as a stock list and as the words after `vellisk combine` or
-// `vellisk divider`: a refusal or an answer, never a crash or a hang. A stock
-// that reads is sorted, each value once, above 0, with counts from 1 to 4.
+// Any text as the words after `vellisk COMMAND`, for every command and every
+// option, and as what it reads on standard input: an answer or a refusal,
+// never a crash or a hang. The input's first line names the command (or, if
+// it names none, its first byte picks one); each further line is one word,
+// up to a NUL byte, after which comes standard input. A stock list on
+// standard input that reads is sorted, each value once, above 0, with counts
+// from 1 to 4.
+//
+// Every option and part count is reached: instead of narrowing them, a
+// search whose work would pass a budget is skipped (within_budget).
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "cli/command_list.h"
+#include "cli/help_text.h"
+#include "cli/parts_options.h"
+#include "resistor_code/numbers/value_text.h"
 #include "resistor_code/search/stock_file.h"
 
 namespace {
@@ -15,11 +28,19 @@ namespace {
 using namespace vellisk::cli;
 using namespace vellisk::code;
 
-void check_stock(std::string text)
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// The text as a file to read; an empty text as /dev/null, which fmemopen cannot open.
+File file_of(std::string& text)
 {
     if (text.empty())
-        return;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(fmemopen(text.data(), text.size(), "rb"), std::fclose);
+        return {std::fopen("/dev/null", "rb"), std::fclose};
+    return {fmemopen(text.data(), text.size(), "rb"), std::fclose};
+}
+
+void check_stock(std::string text)
+{
+    const File file = file_of(text);
     auto listed = read_stock(file.get());
     auto* read = std::get_if<std::vector<Part>>(&listed);
     if (!read)
@@ -36,25 +57,71 @@ void check_stock(std::string text)
     }
 }
 
-void run_words(const char* name, const std::vector<std::string>& words, const Streams& streams)
+int magnitude(Decimal value) { return digit_count(value.significand) - 1 + value.exponent; }
+
+// Whether a search's work stays small enough for a fuzzer's pace. It grows
+// with the square of the bin, faster with more parts, and, past two parts,
+// with how many decades the bin spans: networks that double precision cannot
+// tell apart are compared exactly. The bin is the one the command will use,
+// its defaults as the command's own (a new search command is held to the
+// budget of 3 parts).
+bool within_budget(const CommandRow& command, const Arguments& arguments, std::string input)
 {
-    const CommandRow* command = find_command(name);
-    std::vector<OptionRow> options(command->options.begin(), command->options.end());
-    auto read = read_arguments(options, words);
-    auto* arguments = std::get_if<Arguments>(&read);
-    // A stock file named by the input could be a terminal or a pipe that never ends.
-    // The operands are counted before a command runs, as the program does.
-    if (!arguments || arguments->has("stock") || arguments->operands.size() < command->min_operands
-        || arguments->operands.size() > command->max_operands)
-        return;
-    // Small bins and few parts keep each run short; the options are read all the same.
-    const auto parts = arguments->value("parts");
-    if (parts && (*parts == "3" || *parts == "4"))
-        arguments->add("parts", "2");
+    const bool combine = command.name == "combine";
+    if (!combine && command.name != "divider")
+        return true;
+    const File in = file_of(input);
+    const auto chosen = chosen_parts(arguments, combine ? "1" : "1k", combine ? "10M" : "1M", in.get());
+    const auto* parts = std::get_if<ChosenParts>(&chosen);
     if (!parts)
-        arguments->add("parts", "2");
-    arguments->add("max", "100");
-    command->run(*arguments, streams);
+        return true;
+    const auto& bin = parts->bin.parts;
+    int count = 3;
+    if (const auto wanted = arguments.value("parts"); combine && wanted && trimmed(*wanted).size() == 1)
+        count = trimmed(*wanted)[0] - '0';
+    // A batch runs a search for each line of its input.
+    const auto from_input = arguments.given_as("-");
+    const bool batch = std::ranges::any_of(from_input, [](const std::string& name) { return name != "stock"; })
+                       || (arguments.operands.size() == 1 && arguments.operands[0] == "-");
+    if (batch && std::count(input.begin(), input.end(), '\n') > 16)
+        return false;
+    const std::size_t n = bin.size();
+    const int decades = magnitude(bin.back().ohms) - magnitude(bin.front().ohms);
+    if (count <= 2)
+        return n <= 1000;
+    return decades <= 15 && n <= (count == 3 ? 200u : 60u);
+}
+
+void run_words(const CommandRow& command, std::vector<std::string> words, const std::string& input)
+{
+    // A stock file named by the input could be a terminal or a pipe that
+    // never ends: every list is read from the input's standard input instead.
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == "--stock" && i + 1 < words.size())
+            words[i + 1] = "-";
+        else if (words[i].starts_with("--stock="))
+            words[i] = "--stock=-";
+    }
+    std::vector<OptionRow> options{help_option};
+    options.insert(options.end(), command.options.begin(), command.options.end());
+    const auto read = read_arguments(options, words);
+    if (const auto* arguments = std::get_if<Arguments>(&read); arguments && !within_budget(command, *arguments, input))
+        return;
+    // As the program runs it: operands counted, --help, usage errors and all;
+    // in ASCII for an input of odd length, as under a locale that is not UTF-8.
+    words.insert(words.begin(), std::string(command.name));
+    static std::FILE* const sink = std::fopen("/dev/null", "w");
+    std::string copy = input;
+    const File in = file_of(copy);
+    run_command_line(words, Streams{in.get(), sink, sink, input.size() % 2 ? Charset::ascii : Charset::utf8});
+}
+
+const CommandRow& command_named(std::string_view line)
+{
+    if (const CommandRow* command = find_command(line))
+        return *command;
+    const std::size_t pick = line.empty() ? 0 : static_cast<unsigned char>(line[0]);
+    return *command_list[pick % std::size(command_list)];
 }
 
 } // namespace
@@ -62,18 +129,18 @@ void run_words(const char* name, const std::vector<std::string>& words, const St
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    check_stock(text);
+    const std::size_t nul = std::min(text.find('\0'), text.size());
+    const std::string words_text = text.substr(0, nul);
+    const std::string input = nul < text.size() ? text.substr(nul + 1) : std::string();
+    check_stock(input);
 
-    std::vector<std::string> words;
-    for (std::size_t at = 0; at <= text.size() && words.size() < 16;) {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        words.push_back(text.substr(at, end - at));
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at <= words_text.size() && lines.size() < 17;) {
+        const std::size_t end = std::min(words_text.find('\n', at), words_text.size());
+        lines.push_back(words_text.substr(at, end - at));
         at = end + 1;
     }
-    static std::FILE* const nothing = std::fopen("/dev/null", "r");
-    static std::FILE* const sink = std::fopen("/dev/null", "w");
-    const Streams streams{nothing, sink, sink};
-    for (const char* command : {"combine", "divider"})
-        run_words(command, words, streams);
+    const CommandRow& command = command_named(lines.front());
+    run_words(command, std::vector<std::string>(lines.begin() + 1, lines.end()), input);
     return 0;
 }
