@@ -13,10 +13,11 @@ namespace vellisk::answers {
 
 namespace {
 
-// What a divider gives: its range, and the output and current where the voltages say.
+// What a divider gives: its range, and the output, current and power in each
+// resistor where the voltages say.
 struct DividerFigures {
     double min_ratio, max_ratio;
-    std::optional<double> vout, vout_min, vout_max, current;
+    std::optional<double> vout, vout_min, vout_max, current, power1, power2;
 };
 
 DividerFigures figures_of(const code::Divider& d, const DividerAnswer& answer)
@@ -35,17 +36,35 @@ DividerFigures figures_of(const code::Divider& d, const DividerAnswer& answer)
         f.vout_max = *answer.reference / f.min_ratio;
         f.current = *answer.reference / d.r2_ohms;
     }
+    if (f.current) {
+        // The same current through both, the load's own left aside.
+        f.power1 = *f.current * *f.current * d.r1_ohms;
+        f.power2 = *f.current * *f.current * d.r2_ohms;
+    }
     return f;
 }
 
-// The dividers found, each with its part count.
-std::vector<std::pair<std::size_t, const code::Divider*>> dividers_of(const DividerAnswer& answer)
+// The dividers found in order, each with its part count; a runner-up follows its size's best.
+struct Found {
+    std::size_t parts;
+    const code::Divider* divider;
+    bool runner_up;
+};
+
+std::vector<Found> dividers_of(const DividerAnswer& answer)
 {
-    std::vector<std::pair<std::size_t, const code::Divider*>> all;
-    if (answer.best.two_parts)
-        all.push_back({2, &*answer.best.two_parts});
-    if (answer.best.three_parts)
-        all.push_back({3, &*answer.best.three_parts});
+    std::vector<Found> all;
+    const auto add = [&](std::size_t parts, const std::optional<code::Divider>& best, const std::vector<code::Divider>& more) {
+        if (!best)
+            return;
+        all.push_back({parts, &*best, false});
+        for (const code::Divider& other : more)
+            all.push_back({parts, &other, true});
+    };
+    add(2, answer.best.two_parts, answer.best.two_more);
+    // Two exact parts end the list, as combine's does.
+    if (!(answer.best.two_parts && answer.best.two_parts->exact))
+        add(3, answer.best.three_parts, answer.best.three_more);
     return all;
 }
 
@@ -56,28 +75,49 @@ std::string divider_error_text(const code::Divider& d)
 
 } // namespace
 
+std::string divider_placement(const DividerAnswer& answer)
+{
+    if (answer.input)
+        return "R1 from the input to the tap, which is the output; R2 from the tap to ground";
+    if (answer.reference)
+        return "R1 from the regulator's output to the tap, its feedback pin; R2 from the tap to ground";
+    return "R1 from the top to the tap; R2 from the tap to ground";
+}
+
 Lines divider_lines(const code::PartsBin& bin, const DividerAnswer& answer)
 {
-    Lines lines;
-    for (const auto& [parts, d] : dividers_of(answer)) {
+    Lines lines{divider_placement(answer)};
+    // The error follows what was asked for: the ratio's, or a regulator's output voltage's.
+    const bool by_output = answer.reference.has_value();
+    for (const auto& [parts, d, runner_up] : dividers_of(answer)) {
         const DividerFigures f = figures_of(*d, answer);
-        std::string line = parts_text(parts) + ": R1 " + network_text(d->r1, bin) + ", R2 " + network_text(d->r2, bin)
-                           + ": ratio " + six_digits(d->ratio) + " (" + divider_error_text(*d) + "), "
-                           + six_digits(f.min_ratio) + " … " + six_digits(f.max_ratio) + " at ±"
-                           + plain_text(answer.tolerance_percent) + " %";
-        if (f.vout)
+        std::string line = (runner_up ? "  " : parts_text(parts) + ": ") + "R1 " + network_text(d->r1, bin) + ", R2 "
+                           + network_text(d->r2, bin) + ": ratio " + six_digits(d->ratio)
+                           + (by_output ? "" : " (" + divider_error_text(*d) + ")") + ", " + six_digits(f.min_ratio)
+                           + " … " + six_digits(f.max_ratio) + " at ±" + plain_text(answer.tolerance_percent) + " %";
+        if (by_output)
+            line += "; Vout " + si_text(*f.vout, "V") + " (" + divider_error_text(*d) + "), " + si_text(*f.vout_min, "V")
+                    + " … " + si_text(*f.vout_max, "V");
+        else if (f.vout)
             line += "; Vout " + si_text(*f.vout, "V") + " (" + si_text(*f.vout_min, "V") + " … "
-                    + si_text(*f.vout_max, "V") + "); " + si_text(*f.current, "A");
+                    + si_text(*f.vout_max, "V") + ")";
+        if (f.current)
+            line += "; " + si_text(*f.current, "A") + ", " + si_text(*f.power1, "W") + " in R1, "
+                    + si_text(*f.power2, "W") + " in R2";
         lines.push_back(std::move(line));
     }
+    if (answer.best.two_parts && answer.best.two_parts->exact)
+        lines.push_back("3 parts: 2 parts are already exact");
     return lines;
 }
 
 std::string divider_json(const code::PartsBin& bin, const DividerAnswer& answer)
 {
     json::Array list;
-    for (const auto& [parts, d] : dividers_of(answer)) {
+    for (const auto& [parts, d, runner_up] : dividers_of(answer)) {
         const DividerFigures f = figures_of(*d, answer);
+        const std::string power = f.power1 ? json::Array().add(json::number(*f.power1)).add(json::number(*f.power2)).text()
+                                           : json::number(std::optional<double>());
         list.add(json::Object()
                      .add("parts", json::integer(static_cast<long long>(parts)))
                      .add("r1", network_json(d->r1, bin))
@@ -90,10 +130,33 @@ std::string divider_json(const code::PartsBin& bin, const DividerAnswer& answer)
                      .add("vout_min", json::number(f.vout_min))
                      .add("vout_max", json::number(f.vout_max))
                      .add("current_amps", json::number(f.current))
+                     .add("power_watts", power)
                      .text());
     }
     const std::string wanted = answer.wanted_exactly ? json::exact(*answer.wanted_exactly) : json::number(answer.wanted);
     return json::Object().add("ratio", wanted).add("best", list.text()).text();
+}
+
+std::optional<std::string> divider_out_of_reach_note(const code::PartsBin& bin, const DividerAnswer& answer)
+{
+    const auto [low, high] = code::reachable_ratios(bin);
+    const double w = answer.wanted;
+    if (!(w < low || w > high))
+        return std::nullopt;
+    // Every answer lies on the same side of the wanted ratio: the nearest is
+    // the one nearest that end.
+    const code::Divider* nearest = nullptr;
+    for (const auto& [parts, d, runner_up] : dividers_of(answer))
+        if (!nearest || (w < low ? d->ratio < nearest->ratio : d->ratio > nearest->ratio))
+            nearest = d;
+    if (!nearest || nearest->exact)
+        return std::nullopt;
+    const std::string error = percent_text(nearest->error_percent);
+    const std::string off = error == "far off" ? error : "off by " + error + " %";
+    const std::string what = answer.reference ? "Vout " + si_text(*answer.reference / nearest->ratio, "V")
+                                              : "ratio " + six_digits(nearest->ratio);
+    return "the ratio " + six_digits(w) + " is out of reach: 2 or 3 parts make " + six_digits(low) + " to "
+           + six_digits(high) + "; the nearest, " + what + ", is " + off;
 }
 
 } // namespace vellisk::answers

@@ -17,6 +17,7 @@
 #include "desktop/window_placement.h"
 #include "forms/fonts.h"
 #include "resources/pictures.h"
+#include "workbench/workbench_program.h"
 
 int main(int argc, char* argv[])
 {
@@ -26,7 +27,10 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication app(argc, argv);
-    // Qt has taken its own options out of argv; the window has none of its own.
+    // Qt has taken its own options out of argv; the window has none of its
+    // own, and the workbench, which `vellisk workbench` starts, has its own.
+    if (argc > 1 && argv[1] == vellisk::cli::workbench_argument)
+        return vellisk::run_workbench(std::vector<std::string>(argv + 2, argv + argc));
     if (argc > 1) {
         const std::vector<std::string> leftover(argv + 1, argv + argc);
         std::fprintf(stderr, "vellisk: %s\nTry 'vellisk --help'.\n", vellisk::cli::leftover_message(leftover).c_str());

@@ -26,6 +26,22 @@ BENCHMARK_CAPTURE(combine, E48_1_to_10M, ESeries::E48, "1", "10M", "1234.5678")-
 BENCHMARK_CAPTURE(combine, E24_1_to_10M, ESeries::E24, "1", "10M", "1234.5678")->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(combine, E192_1m_to_1T, ESeries::E192, "1m", "1T", "1234.5678")->Arg(4)->Unit(benchmark::kMillisecond);
 
+// A batch: 20 targets from 1 mΩ to 1 TΩ over every E192 value in that
+// range, one search (its tables built once) for all of them.
+void combine_batch(benchmark::State& state)
+{
+    const char* targets[] = {"0.1036248", "5146430000", "286166800", "1420", "0.0071", "99999", "3.3333", "47500",
+                             "123456789", "0.555", "81000000000", "200000000000", "17", "680.5", "1500000", "0.00271",
+                             "33333333", "440000000", "9.8765", "765432"};
+    for (auto _ : state) {
+        const PartsBin bin = std::get<PartsBin>(series_bin(ESeries::E192, value("1m"), value("1T")));
+        NetworkSearch search(bin);
+        for (const char* target : targets)
+            benchmark::DoNotOptimize(search.best(value(target), 4));
+    }
+}
+BENCHMARK(combine_batch)->Unit(benchmark::kMillisecond);
+
 void divider(benchmark::State& state, ESeries series)
 {
     for (auto _ : state) {

@@ -45,10 +45,12 @@ extern const CommandRow nearest_command; // cli/commands/nearest.cpp
 extern const CommandRow combine_command; // cli/commands/combine.cpp
 extern const CommandRow divider_command; // cli/commands/divider.cpp
 extern const CommandRow measured_command; // cli/commands/measured.cpp
+extern const CommandRow workbench_command; // cli/commands/workbench.cpp
 
 // In the order --help lists them.
 inline constexpr const CommandRow* command_list[] = {
     &decode_command, &encode_command, &nearest_command, &combine_command, &divider_command, &measured_command,
+    &workbench_command,
 };
 
 // The command of that name, or none.

@@ -34,6 +34,9 @@ bool program_option(std::string_view word)
     return false;
 }
 
+// Where the window program is, from this program's folder; set by run_front.
+std::string_view window_program_path;
+
 // Replaces this process with the window program, so it keeps the process id
 // that a launcher or a desktop's start-up notification knows. The path is
 // made from this program's own file, never looked up in PATH or read by a
@@ -54,6 +57,17 @@ int start_window(char* argv[], std::string_view window_program)
 }
 
 } // namespace
+
+int start_window_program(std::span<const std::string> arguments)
+{
+    std::vector<std::string> words{"vellisk"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    return start_window(argv.data(), window_program_path);
+}
 
 bool for_the_command_line(std::span<const std::string> arguments)
 {
@@ -81,6 +95,7 @@ std::string leftover_message(std::span<const std::string> leftover)
 
 int run_front(int argc, char* argv[], std::string_view window_program)
 {
+    window_program_path = window_program;
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (for_the_command_line(arguments))
         return run_command_line(arguments, {stdin, stdout, stderr, locale_charset()});

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The `vellisk` program the user types: it answers commands itself, with no
 // Qt library loaded, and hands anything else to the window program.
@@ -19,6 +20,14 @@ bool for_the_command_line(std::span<const std::string> arguments);
 // What the window program says of the arguments Qt left (none are the
 // window's own): a usage error message, without the "vellisk: " before it.
 std::string leftover_message(std::span<const std::string> leftover);
+
+// The argument the window program reads as "open the workbench", before
+// the workbench's own options.
+inline constexpr std::string_view workbench_argument = "--workbench";
+
+// Replaces this process with the window program, given `arguments`. Returns
+// only when it cannot start, with the exit code after saying why.
+int start_window_program(std::span<const std::string> arguments);
 
 // Runs the program: a command, or the window program at `window_program`
 // (relative to the folder this program's file is in) with `argv` untouched.

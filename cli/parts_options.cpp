@@ -106,6 +106,31 @@ std::variant<ChosenParts, Refusal> named_parts(const Arguments& arguments, const
 
 } // namespace
 
+code::Outcome<int> answers_wanted(const Arguments& arguments)
+{
+    const auto text = arguments.value("count");
+    if (!text)
+        return 1;
+    const std::string_view word = code::trimmed(*text);
+    int count = 0;
+    for (char c : word) {
+        if (c < '0' || c > '9' || count > code::max_answers)
+            return code::BadValue{"--count " + code::quoted(*text) + ": expected a whole number from 1 to "
+                                  + std::to_string(code::max_answers)};
+        count = count * 10 + (c - '0');
+    }
+    if (count < 1 || count > code::max_answers)
+        return code::BadValue{"--count " + code::quoted(*text) + ": expected a whole number from 1 to "
+                              + std::to_string(code::max_answers)};
+    return count;
+}
+
+void report_notes(const Streams& streams, const ChosenParts& parts)
+{
+    for (const std::string& note : parts.notes)
+        report(streams, note);
+}
+
 std::variant<ChosenParts, Refusal> chosen_parts(const Arguments& arguments, const char* default_min,
                                                 const char* default_max, std::FILE* input)
 {
@@ -113,11 +138,25 @@ std::variant<ChosenParts, Refusal> chosen_parts(const Arguments& arguments, cons
     if (std::holds_alternative<Refusal>(named))
         return named;
     ChosenParts& chosen = std::get<ChosenParts>(named);
+    std::vector<code::Decimal> excluded;
     for (const std::string& text : arguments.values("exclude")) {
         const auto value = read_resistance("--exclude", text);
         if (const auto* bad = std::get_if<code::BadValue>(&value))
             return *bad;
-        auto rest = code::without(std::move(chosen.bin), std::get<code::Decimal>(value));
+        const code::Decimal ohms = std::get<code::Decimal>(value);
+        const auto same = [&](code::Decimal other) { return code::compare(other, ohms) == 0; };
+        // Harmless: the window leaves out its target this way whether or not the parts hold it.
+        if (std::any_of(excluded.begin(), excluded.end(), same)) {
+            chosen.notes.push_back("--exclude " + code::ohms_text(ohms) + " is given more than once");
+            continue;
+        }
+        excluded.push_back(ohms);
+        if (std::none_of(chosen.bin.parts.begin(), chosen.bin.parts.end(),
+                         [&](const code::Part& part) { return same(part.ohms); })) {
+            chosen.notes.push_back("--exclude " + code::ohms_text(ohms) + ": no such value among the parts; nothing left out");
+            continue;
+        }
+        auto rest = code::without(std::move(chosen.bin), ohms);
         if (auto* bad = std::get_if<code::BadValue>(&rest))
             return std::move(*bad);
         chosen.bin = std::move(std::get<code::PartsBin>(rest));

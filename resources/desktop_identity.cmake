@@ -17,3 +17,14 @@ if(NOT website_folder MATCHES "/$")
     string(APPEND website_folder "/")
 endif()
 set(VELLISK_SCREENSHOTS_URL "${website_folder}screenshots/")
+
+# The workbench has a menu entry, icon and window of its own, so docks and
+# task bars show it apart from the colour-code window: its id is the
+# program's with ".Workbench" after it (com.example.Vellisk.Workbench). The
+# id names its desktop entry and icon, and is the Wayland app id its window
+# gives (QGuiApplication::setDesktopFileName); its X11 class, the
+# application name Qt is given, is the entry's StartupWMClass.
+set(VELLISK_WORKBENCH_NAME "${VELLISK_PRODUCT_NAME} Workbench")
+set(VELLISK_WORKBENCH_APP_ID "${VELLISK_APP_ID}.Workbench")
+set(VELLISK_WORKBENCH_DESKTOP_FILE "${VELLISK_WORKBENCH_APP_ID}.desktop")
+set(VELLISK_WORKBENCH_WM_CLASS "${VELLISK_WORKBENCH_NAME}")

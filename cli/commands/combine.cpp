@@ -23,6 +23,7 @@ constexpr OptionRow combine_options[] = {
     exclude_option,
     stock_option,
     parts_tolerance_option,
+    count_option,
 };
 
 code::Outcome<int> parts_wanted(const std::optional<std::string>& text)
@@ -36,7 +37,8 @@ code::Outcome<int> parts_wanted(const std::optional<std::string>& text)
 }
 
 // One target's answer, and a note when no network reaches it.
-code::Outcome<LineAnswer> combined(const ChosenParts& parts, int max_parts, bool json, std::string_view text)
+code::Outcome<LineAnswer> combined(const ChosenParts& parts, code::NetworkSearch& search, int max_parts, int count,
+                                   bool json, std::string_view text)
 {
     const auto value = code::parse_value(text);
     if (const auto* bad = std::get_if<code::BadValue>(&value))
@@ -44,8 +46,8 @@ code::Outcome<LineAnswer> combined(const ChosenParts& parts, int max_parts, bool
     const code::Decimal target = std::get<code::Decimal>(value);
     if (target.significand == 0)
         return code::BadValue{"the target must be above 0 Ω"};
-    const answers::CombineAnswer answer{target, max_parts, parts.tolerance, parts.tolerance_percent,
-                                        code::best_networks(parts.bin, target, max_parts)};
+    const answers::CombineAnswer answer = answers::ranked_answer(
+        target, max_parts, parts.tolerance, parts.tolerance_percent, search.ranked(target, max_parts, {count}));
     return LineAnswer{json ? answers::combine_json(parts.bin, answer)
                            : answers::joined(answers::combine_lines(parts.bin, answer)),
                       answers::out_of_reach_note(parts.bin, answer)};
@@ -59,18 +61,24 @@ int run_combine(const Arguments& arguments, const Streams& streams)
     const auto wanted = parts_wanted(arguments.value("parts"));
     if (const auto* bad = std::get_if<code::BadValue>(&wanted))
         return refused(streams, *bad);
+    const auto count = answers_wanted(arguments);
+    if (const auto* bad = std::get_if<code::BadValue>(&count))
+        return refused(streams, *bad);
     const ChosenParts& parts = std::get<ChosenParts>(chosen);
     const int max_parts = std::get<int>(wanted);
+    report_notes(streams, parts);
     const bool json = arguments.has("json");
+    // One search for every target: the parts are the same for each.
+    code::NetworkSearch search(parts.bin);
     if (reads_lines(arguments.operands))
         return run_batch(streams, json, [&](std::string_view line) {
-            auto result = combined(parts, max_parts, json, line);
+            auto result = combined(parts, search, max_parts, std::get<int>(count), json, line);
             if (auto* done = std::get_if<LineAnswer>(&result); done && !json)
                 // In text, each target's lines under the target, so that they read apart.
                 done->text = std::string(code::trimmed(line)) + ":\n" + done->text;
             return result;
         });
-    return answer_once(streams, combined(parts, max_parts, json, arguments.operands[0]));
+    return answer_once(streams, combined(parts, search, max_parts, std::get<int>(count), json, arguments.operands[0]));
 }
 
 } // namespace

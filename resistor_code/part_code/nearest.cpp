@@ -33,10 +33,11 @@ Nearest nearest_in(std::span<const int> decade, Decimal ohms)
     const bool member = above_it != decade.end() && Wide(*above_it) * scale == m;
     const Decimal below = member ? above : make_decimal(*(above_it - 1), k);
 
-    // Nearer on a log scale: compare m^2 with below x above, both scaled by 10^(2 max(shift,0)).
-    const Wide below_m = Wide(*(member ? above_it : above_it - 1));
-    const Wide above_m = above_it == decade.end() ? Wide(decade.front()) * 10 : Wide(*above_it);
-    const bool lower_nearer = member || m * m <= below_m * above_m * scale * scale;
+    // Nearer by the difference in ohms, the deviation the answer prints: compare
+    // m - below with above - m, all scaled by 10^max(shift,0).
+    const Wide below_m = Wide(*(member ? above_it : above_it - 1)) * scale;
+    const Wide above_m = (above_it == decade.end() ? Wide(decade.front()) * 10 : Wide(*above_it)) * scale;
+    const bool lower_nearer = member || m - below_m <= above_m - m;
     const Decimal chosen = lower_nearer ? below : above;
 
     const double value = to_double(ohms);

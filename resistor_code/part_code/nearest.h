@@ -19,8 +19,9 @@ struct Nearest {
 
 // The members of a decade list (three-digit values from 100 up, ascending)
 // just below and just above a value, equal when it is one, and the nearer of
-// the two on a logarithmic scale, the lower one on a tie. Every comparison is
-// exact. The value must be above 0.
+// the two: the smaller |member - value|, which is the deviation the answer
+// prints, and the lower one exactly halfway. Every comparison is exact. The
+// value must be above 0.
 Nearest nearest_in(std::span<const int> decade, Decimal ohms);
 
 Outcome<Nearest> nearest(ESeries series, Decimal ohms);

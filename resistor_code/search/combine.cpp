@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <queue>
 
 #include "resistor_code/search/pair_tables.h"
 
@@ -77,26 +78,28 @@ struct Recipe {
     }
 };
 
-// Keeps the best network offered so far. Offers are screened in double
-// precision with a margin far wider than its rounding; those that pass are
-// set aside, and only those still in the running are compared exactly, as
-// fractions, so no truly better network is ever screened out and a better
-// one found later costs nothing exact.
+// Keeps the best networks offered so far, up to `count` of them. Offers are
+// screened in double precision with a margin far wider than its rounding,
+// against the count-th smallest error taken; those that pass are set aside,
+// and only those still in the running are compared exactly, as fractions, so
+// no truly better network is ever screened out and a better one found later
+// costs nothing exact. The searches offer each network once.
 class NetworkChooser {
 public:
-    NetworkChooser(const PartsBin& bin, Decimal target)
+    NetworkChooser(const PartsBin& bin, Decimal target, std::size_t count)
         : bin_(bin), counts_limit_(bin.counts_limit()), base_(std::min(lowest_exponent(bin), target.exponent)),
-          target_{BigNatural::scaled(target, base_), BigNatural(1)}, ohms_(to_double(target))
+          target_{BigNatural::scaled(target, base_), BigNatural(1)}, ohms_(to_double(target)), count_(count)
     {
     }
 
     double target() const { return ohms_; }
+    std::size_t count() const { return count_; }
 
     // True when a network this far from the target, in double precision, cannot win.
     // A resistance from up to four positive parts is off by a few units in the
     // last place of R at most (no cancellation: sums, products, quotients of
     // positives), so 1e-14 of R, some 45 units, leaves a wide berth.
-    bool hopeless(double error) const { return error > best_ + 1e-14 * (ohms_ + best_); }
+    bool hopeless(double error) const { return error > bound_ + 1e-14 * (ohms_ + bound_); }
 
     // Whether a network of resistance r could still win. A repeat (another
     // order of the same parts that the search meets elsewhere) is not taken.
@@ -107,7 +110,7 @@ public:
             return {Offered::hopeless, r};
         if (repeat || (counts_limit_ && !recipe.in_stock(bin_)))
             return {Offered::passed, r};
-        best_ = std::min(best_, error);
+        note_error(error);
         waiting_.push_back({error, recipe});
         if (waiting_.size() >= prune_at_) {
             std::erase_if(waiting_, [&](const Waiting& w) { return hopeless(w.error); });
@@ -119,14 +122,17 @@ public:
         return {Offered::taken, r};
     }
 
-    std::optional<BestNetwork> chosen()
+    // The networks kept, best first.
+    std::vector<BestNetwork> chosen()
     {
         settle();
-        if (!champion_)
-            return std::nullopt;
-        const double ohms = approximate(champion_->ohms, base_);
-        const bool exact = champion_->error.numerator.is_zero();
-        return BestNetwork{network_of(*champion_), ohms, exact ? 0.0 : (ohms - ohms_) / ohms_ * 100, exact};
+        std::vector<BestNetwork> chosen;
+        for (const Champion& champion : champions_) {
+            const double ohms = approximate(champion.ohms, base_);
+            const bool exact = champion.error.numerator.is_zero();
+            chosen.push_back({network_of(champion), ohms, exact ? 0.0 : (ohms - ohms_) / ohms_ * 100, exact});
+        }
+        return chosen;
     }
 
 private:
@@ -161,10 +167,26 @@ private:
         return c.text;
     }
 
+    // The bound moves to the count-th smallest error taken so far.
+    void note_error(double error)
+    {
+        if (count_ == 1) {
+            bound_ = std::min(bound_, error);
+            return;
+        }
+        if (nearest_errors_.size() < count_)
+            nearest_errors_.push(error);
+        else if (error < nearest_errors_.top()) {
+            nearest_errors_.pop();
+            nearest_errors_.push(error);
+        }
+        if (nearest_errors_.size() == count_)
+            bound_ = nearest_errors_.top();
+    }
+
     void settle()
     {
-        if (champion_ && hopeless(champion_->rough_error))
-            champion_.reset();
+        std::erase_if(champions_, [&](const Champion& c) { return hopeless(c.rough_error); });
         if (part_values_.empty() && !waiting_.empty())
             for (const Part& part : bin_.parts)
                 part_values_.push_back(BigNatural::scaled(part.ohms, base_));
@@ -175,8 +197,14 @@ private:
             Fraction ohms = w.recipe.exact_ohms(part_values_);
             Champion challenger{std::nullopt, w.recipe, w.error, ohms, distance(ohms, target_),
                                 w.recipe.distinct_values(), {}};
-            if (!champion_ || wins(challenger, *champion_))
-                champion_ = std::move(challenger);
+            if (champions_.size() == count_ && !wins(challenger, champions_.back()))
+                continue;
+            auto at = champions_.begin();
+            while (at != champions_.end() && !wins(challenger, *at))
+                ++at;
+            champions_.insert(at, std::move(challenger));
+            if (champions_.size() > count_)
+                champions_.pop_back();
         }
         waiting_.clear();
     }
@@ -198,10 +226,13 @@ private:
     int base_;
     Fraction target_;
     double ohms_;
-    double best_ = HUGE_VAL;
+    std::size_t count_;
+    double bound_ = HUGE_VAL;                    // the count_-th smallest error taken
+    std::priority_queue<double> nearest_errors_; // the count_ smallest, the largest on top
     std::vector<Waiting> waiting_;
     std::size_t prune_at_ = 64;
-    std::optional<Champion> champion_;
+    std::vector<Champion> champions_; // best first
+
 };
 
 // What the other operand of `join` must be for the whole to equal total.
@@ -221,7 +252,7 @@ struct Search {
     {
         const auto& v = tables.singles;
         const std::size_t at = std::size_t(std::lower_bound(v.begin(), v.end(), chooser.target()) - v.begin());
-        visit_around(v.size(), at, chooser.target(), [&](std::size_t k) {
+        visit_around(v.size(), at, chooser.target(), chooser.count(), [&](std::size_t k) {
             return chooser.offer(v[k], {Recipe::Shape::one, Join::none, Join::none, Join::none, {std::uint16_t(k)}});
         });
     }
@@ -229,7 +260,7 @@ struct Search {
     void two_parts(Join join)
     {
         const auto& t = table(join);
-        visit_around(t.size(), first_not_below(t, chooser.target()), chooser.target(), [&](std::size_t k) {
+        visit_around(t.size(), first_not_below(t, chooser.target()), chooser.target(), chooser.count(), [&](std::size_t k) {
             return chooser.offer(t[k].ohms, {Recipe::Shape::pair, join, Join::none, Join::none, {t[k].a, t[k].b}});
         });
     }
@@ -240,7 +271,8 @@ struct Search {
         const auto& t = table(inner);
         for (std::size_t a = 0; a < tables.singles.size(); ++a) {
             const double x = tables.singles[a];
-            visit_around(t.size(), first_not_below(t, partner(outer, chooser.target(), x)), chooser.target(), [&](std::size_t k) {
+            visit_around(t.size(), first_not_below(t, partner(outer, chooser.target(), x)), chooser.target(), chooser.count(),
+                         [&](std::size_t k) {
                 // a + (b + c) once, with a the first of the three.
                 return chooser.offer(joined_ohms(outer, x, t[k].ohms),
                                      {Recipe::Shape::single_pair, outer, Join::none, inner, {std::uint16_t(a), t[k].a, t[k].b}},
@@ -272,7 +304,7 @@ struct Search {
             const auto repeat = [&](std::size_t k) {
                 return first == second && (outer == first ? x.b > right[k].a : k < i);
             };
-            visit_around(right.size(), at, target, [&](std::size_t k) {
+            visit_around(right.size(), at, target, chooser.count(), [&](std::size_t k) {
                 return chooser.offer(joined_ohms(outer, x.ohms, right[k].ohms),
                                      {Recipe::Shape::pair_pair, outer, first, second, {x.a, x.b, right[k].a, right[k].b}},
                                      repeat(k));
@@ -307,7 +339,7 @@ struct Search {
                 if (outer == Join::parallel && chooser.hopeless(joined_ohms(Join::parallel, v[a], v[b]) - target))
                     break;
                 at = shrink_to(t, at, partner(middle, rest, v[b]));
-                visit_around(t.size(), at, target, [&](std::size_t k) {
+                visit_around(t.size(), at, target, chooser.count(), [&](std::size_t k) {
                     // b || (c || d) once, with b the first of the three.
                     return chooser.offer(joined_ohms(outer, v[a], joined_ohms(middle, v[b], t[k].ohms)),
                                          {Recipe::Shape::singles_pair, outer, middle, inner,
@@ -338,14 +370,30 @@ struct Search {
 
 std::vector<std::optional<BestNetwork>> best_networks(const PartsBin& bin, Decimal target, int max_parts)
 {
+    return NetworkSearch(bin).best(target, max_parts);
+}
+
+std::vector<std::optional<BestNetwork>> NetworkSearch::best(Decimal target, int max_parts)
+{
+    std::vector<std::optional<BestNetwork>> best;
+    for (auto& ranked : ranked(target, max_parts, {}))
+        best.push_back(ranked.empty() ? std::nullopt : std::optional(std::move(ranked.front())));
+    return best;
+}
+
+std::vector<std::vector<BestNetwork>> NetworkSearch::ranked(Decimal target, int max_parts, const SearchLimits& limits)
+{
+    const PartsBin& bin = bin_;
     max_parts = std::clamp(max_parts, 1, max_network_parts);
     // The pairs only once a count needs them: one part is often exact already.
-    PairTables tables = pair_tables(bin, false);
-    std::vector<std::optional<BestNetwork>> best;
+    if (!singles_)
+        singles_ = pair_tables(bin, false);
+    std::vector<std::vector<BestNetwork>> best;
     for (int n = 1; n <= max_parts; ++n) {
-        if (n == 2)
-            tables = pair_tables(bin, true);
-        NetworkChooser chooser(bin, target);
+        if (n >= 2 && !pairs_)
+            pairs_ = pair_tables(bin, true);
+        const PairTables& tables = n == 1 ? *singles_ : *pairs_;
+        NetworkChooser chooser(bin, target, std::size_t(std::max(limits.count, 1)));
         Search search{bin, tables, chooser};
         if (std::size_t(n) <= bin.parts_usable()) {
             switch (n) {
@@ -376,7 +424,7 @@ std::vector<std::optional<BestNetwork>> best_networks(const PartsBin& bin, Decim
             }
         }
         best.push_back(chooser.chosen());
-        if (best.back() && best.back()->exact)
+        if (!best.back().empty() && best.back().front().exact)
             break;
     }
     return best;

@@ -61,18 +61,26 @@ inline bool clearly_farther(double nearer, double value, double target)
 // Visits the entries around index `at` outwards in both directions. The
 // values must move one way along the table, so that each direction ends at
 // the first hopeless entry, or once an entry is clearly farther than the
-// first one taken in that direction: from there on none can win or tie.
+// count-th one taken in that direction: those taken are each a network of
+// their own, nearer, so from there on none can be among the first `count`,
+// nor tie with the last of them.
 template <class Visit>
-void visit_around(std::size_t size, std::size_t at, double target, Visit visit)
+void visit_around(std::size_t size, std::size_t at, double target, std::size_t count, Visit visit)
 {
-    const auto go_on = [&](const Offer& offer, std::optional<double>& first_taken) {
-        if (offer.outcome == Offered::hopeless || (first_taken && clearly_farther(*first_taken, offer.value, target)))
+    struct Direction {
+        std::size_t taken = 0;
+        double last = 0; // the count-th taken, once there are that many
+    };
+    const auto go_on = [&](const Offer& offer, Direction& way) {
+        if (offer.outcome == Offered::hopeless || (way.taken >= count && clearly_farther(way.last, offer.value, target)))
             return false;
-        if (offer.outcome == Offered::taken && !first_taken)
-            first_taken = offer.value;
+        if (offer.outcome == Offered::taken && way.taken < count) {
+            ++way.taken;
+            way.last = offer.value;
+        }
         return true;
     };
-    std::optional<double> below, above;
+    Direction below, above;
     for (std::size_t k = at; k-- > 0;)
         if (!go_on(visit(k), below))
             break;

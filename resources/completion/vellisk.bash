@@ -41,7 +41,7 @@ _vellisk()
     local colours="black brown red orange yellow green blue violet grey white gold silver pink none"
     local series="E3 E6 E12 E24 E48 E96 E192"
     # Options that take a value: the word after one is that value, not a command.
-    local valued="--tolerance --series --min --max --exclude --stock --parts --ratio --in --out --ref --accuracy"
+    local valued="--tolerance --series --min --max --exclude --stock --parts --ratio --in --out --ref --count --accuracy"
 
     case $prev in
     --series)
@@ -70,7 +70,7 @@ _vellisk()
         fi
         return
         ;;
-    --tolerance | --min | --max | --exclude | --parts | --ratio | --in | --out | --ref | --accuracy)
+    --tolerance | --min | --max | --exclude | --parts | --ratio | --in | --out | --ref | --count | --accuracy)
         COMPREPLY=()
         return
         ;;
@@ -94,16 +94,17 @@ _vellisk()
     decode) options="--json --help" ;;
     encode) options="--tolerance --json --help" ;;
     nearest) options="--series --json --help" ;;
-    combine) options="--series --min --max --exclude --stock --parts --tolerance --json --help" ;;
-    divider) options="--ratio --in --out --ref --series --min --max --exclude --stock --tolerance --json --help" ;;
+    combine) options="--series --min --max --exclude --stock --parts --tolerance --count --json --help" ;;
+    divider) options="--ratio --in --out --ref --series --min --max --exclude --stock --tolerance --count --json --help" ;;
     measured) options="--accuracy --series --json --help" ;;
+    workbench) options="--stock --help" ;;
     *) options= ;;
     esac
 
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
     elif [[ -z $command ]]; then
-        COMPREPLY=($(compgen -W "decode encode nearest combine divider measured" -- "$cur"))
+        COMPREPLY=($(compgen -W "decode encode nearest combine divider measured workbench" -- "$cur"))
     elif [[ $command == decode ]]; then
         COMPREPLY=($(compgen -W "$colours" -- "${cur,,}"))
     elif [[ $command == measured ]] && _vellisk_has_reading "$i"; then

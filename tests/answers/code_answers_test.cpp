@@ -217,17 +217,25 @@ TEST(Nearest, FindsTheNeighboursAcrossDecadeEdgesAndOnMembers)
     }
 }
 
-TEST(Nearest, ChoosesOnALogScaleAndTheLowerOnATie)
+TEST(Nearest, ChoosesTheSmallerDifferenceAndTheLowerExactlyHalfway)
 {
-    // No two neighbours of a standard series have a geometric mean a value can
-    // be written as, so a tie is shown on a decade of 100 and 400: 200 is 2x
-    // from each.
     const int decade[] = {100, 400};
-    EXPECT_EQ(nearest_in(decade, {2, 2}).nearest, (Decimal{1, 2}));
-    EXPECT_EQ(nearest_in(decade, {200000000000000001, -15}).nearest, (Decimal{4, 2}));
-    EXPECT_EQ(nearest_in(decade, {199999999999999999, -15}).nearest, (Decimal{1, 2}));
-    // Linearly 250 would be halfway; on a log scale it is nearer 400.
-    EXPECT_EQ(nearest_in(decade, {25, 1}).nearest, (Decimal{4, 2}));
+    struct Case {
+        Decimal value, nearest;
+    } cases[] = {
+        {{25, 1}, {1, 2}},                     // halfway: the lower
+        {{250000000000000001, -15}, {4, 2}},   // a hair above halfway
+        {{249999999999999999, -15}, {1, 2}},   // a hair below
+        {{2, 2}, {1, 2}},                      // 2x from each on a log scale, but nearer 100
+        {{3, 2}, {4, 2}},                      // nearer 400 in ohms, though 3x and 1.33x apart
+        {{7, 3}, {4, 3}},                      // past the last: halfway to the next decade's first
+        {{7001, 0}, {1, 4}},
+        {{35, 0}, {4, 1}},                     // a decade down
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(nearest_in(decade, c.value).nearest, c.nearest) << plain_text(c.value);
+    // The deviation printed is the one chosen by: 4.3k is -4.40 %, 4.7k +4.49 %.
+    EXPECT_EQ(std::get<Nearest>(nearest(ESeries::E24, {4498, 0})).nearest, (Decimal{43, 2}));
 
     EXPECT_EQ(nearest_json_of(ESeries::E12, "4.5k"), R"({"ohms": 4500, "series": "E12", "below": 3900, "above": 4700, )"
                                                      R"("nearest": 4700, "deviation_percent": 4.44444444444444})");

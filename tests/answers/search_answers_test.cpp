@@ -5,6 +5,7 @@
 
 #include "answers/combine_answer.h"
 #include "answers/divider_answer.h"
+#include "resistor_code/numbers/value_text.h"
 
 namespace vellisk::answers {
 namespace {
@@ -30,19 +31,43 @@ TEST(SearchAnswers, CombineHasARowForEveryPartCountAndNotesATargetOutOfReach)
                                            "is off by -98.00 %");
 }
 
-TEST(SearchAnswers, DividerHasARowForEachSizeWithVoltagesOnlyWhenOneIsKnown)
+TEST(SearchAnswers, DividerSaysWhereEachGoesWithVoltagesAndPowerOnlyWhenOneIsKnown)
 {
     const PartsBin bin = e12({1, 3}, {1, 4});
     const Fraction half = quotient({1, 0}, {2, 0});
     const DividerAnswer ratio{0.5, std::nullopt, std::nullopt, 0.1, {10, 0}, best_dividers(bin, half)};
-    const Lines lines = divider_lines(bin, ratio);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "2 parts: R1 1 kΩ, R2 1 kΩ: ratio 0.5 (exact), 0.45 … 0.55 at ±10 %");
-    EXPECT_EQ(lines[1].find("Vout"), std::string::npos);
+    // Two exact parts end the list, as combine's does.
+    EXPECT_EQ(divider_lines(bin, ratio), (Lines{"R1 from the top to the tap; R2 from the tap to ground",
+                                                "2 parts: R1 1 kΩ, R2 1 kΩ: ratio 0.5 (exact), 0.45 … 0.55 at ±10 %",
+                                                "3 parts: 2 parts are already exact"}));
+    EXPECT_EQ(divider_json(bin, ratio).find("\"parts\": 3"), std::string::npos);
 
     DividerAnswer from_input = ratio;
     from_input.input = 10;
-    EXPECT_EQ(divider_lines(bin, from_input)[0], lines[0] + "; Vout 5 V (4.5 V … 5.5 V); 5 mA");
+    // 5 mA through each 1 kΩ: 25 mW in each.
+    EXPECT_EQ(divider_lines(bin, from_input)[1],
+              "2 parts: R1 1 kΩ, R2 1 kΩ: ratio 0.5 (exact), 0.45 … 0.55 at ±10 %; Vout 5 V (4.5 V … 5.5 V); "
+              "5 mA, 25 mW in R1, 25 mW in R2");
+    EXPECT_NE(divider_json(bin, from_input).find("\"current_amps\": 0.005, \"power_watts\": [0.025, 0.025]"),
+              std::string::npos);
+    EXPECT_EQ(divider_lines(bin, from_input)[0], "R1 from the input to the tap, which is the output; R2 from the tap to ground");
+}
+
+TEST(SearchAnswers, ADividerBeyondThePartsIsOutOfReach)
+{
+    // 1 kΩ to 10 kΩ: from 10 kΩ + 10 kΩ over 1 kΩ, 1/21, to the other way round, 20/21.
+    const PartsBin bin = e12({1, 3}, {1, 4});
+    const auto note = [&](const char* top, const char* bottom) {
+        const Fraction wanted = quotient(std::get<Decimal>(parse_value(top)), std::get<Decimal>(parse_value(bottom)));
+        const DividerAnswer answer{approximate(wanted, 0), std::nullopt, std::nullopt, 0.1, {10, 0},
+                                   best_dividers(bin, wanted)};
+        return divider_out_of_reach_note(bin, answer);
+    };
+    EXPECT_EQ(note("1", "2"), std::nullopt);
+    EXPECT_EQ(note("1", "100"), "the ratio 0.01 is out of reach: 2 or 3 parts make 0.047619 to 0.952381; the nearest, "
+                                "ratio 0.047619, is off by +376.19 %");
+    EXPECT_EQ(note("999", "1000"), "the ratio 0.999 is out of reach: 2 or 3 parts make 0.047619 to 0.952381; the "
+                                   "nearest, ratio 0.952381, is off by -4.67 %");
 }
 
 } // namespace

@@ -175,26 +175,97 @@ TEST(SearchProgram, CombineReadsTargetsFromStandardInput)
 
 TEST(SearchProgram, DividerForEachForm)
 {
-    const Result ref = run({"divider", "--ref", "0.8", "--out", "3.3", "--series", "E96"});
+    // A regulator: chosen by the output voltage, whose error is printed by it.
+    const Result ref = run({"divider", "--ref", "0.9", "--out", "12.91", "--series", "E12"});
     EXPECT_EQ(ref.exit_code, 0);
-    EXPECT_EQ(ref.out, "2 parts: R1 3.57 kΩ, R2 1.15 kΩ: ratio 0.243644 (+0.50 %), 0.239977 … 0.247349 at ±1 %; "
-                       "Vout 3.28348 V (3.2343 V … 3.33365 V); 695.652 µA\n"
-                       "3 parts: R1 10.5 kΩ || 7.5 kΩ, R2 1.4 kΩ: ratio 0.242424 (exact), 0.23877 … 0.246116 at ±1 %; "
-                       "Vout 3.3 V (3.2505 V … 3.35051 V); 571.429 µA\n");
+    EXPECT_EQ(ref.out, "R1 from the regulator's output to the tap, its feedback pin; R2 from the tap to ground\n"
+                       "2 parts: R1 15 kΩ, R2 1.2 kΩ: ratio 0.0740741, 0.0614334 … 0.0890688 at ±10 %; "
+                       "Vout 12.15 V (-5.89 %), 10.1045 V … 14.65 V; 750 µA, 8.4375 mW in R1, 675 µW in R2\n"
+                       "3 parts: R1 56 kΩ, R2 39 kΩ || 4.7 kΩ: ratio 0.0696826, 0.0577446 … 0.0838689 at ±10 %; "
+                       "Vout 12.9157 V (+0.04 %), 10.731 V … 15.5859 V; 214.566 µA, 2.57817 mW in R1, 193.11 µW in R2\n");
+    const Result ref_json = run({"divider", "--ref", "0.8", "--out", "3.3", "--series", "E96", "--json"});
+    EXPECT_NE(ref_json.out.find("\"r1\": 3570, \"r2\": 1150, \"ratio\": 0.24364406779661, "
+                                "\"error_percent\": -0.50065876152832, "),
+              std::string::npos)
+        << ref_json.out;
 
     const Result input = run({"divider", "--in", "5V", "--out", "3.3 V", "--json"});
     EXPECT_TRUE(input.out.starts_with("{\"ratio\": 0.66, \"best\": [{\"parts\": 2, \"r1\": 4700, \"r2\": 9100, "
                                       "\"ratio\": 0.659420289855073, "))
         << input.out;
-    EXPECT_NE(input.out.find("\"current_amps\": 0.00036231884057971}"), std::string::npos) << input.out;
+    EXPECT_NE(input.out.find("\"current_amps\": 0.00036231884057971, "
+                             "\"power_watts\": [0.000616992228523419, 0.00119460197437513]}"),
+              std::string::npos)
+        << input.out;
 
     const Result ratio = run({"divider", "--ratio", "0.25", "--json"});
+    // Exact with two parts: the list ends there.
     EXPECT_EQ(ratio.out, "{\"ratio\": 0.25, \"best\": [{\"parts\": 2, \"r1\": 3000, \"r2\": 1000, \"ratio\": 0.25, "
                          "\"error_percent\": 0, \"min_ratio\": 0.231707317073171, \"max_ratio\": 0.269230769230769, "
-                         "\"vout\": null, \"vout_min\": null, \"vout_max\": null, \"current_amps\": null}, {\"parts\": 3, "
-                         "\"r1\": 1500, \"r2\": {\"parallel\": [1000, 1000]}, \"ratio\": 0.25, \"error_percent\": 0, "
-                         "\"min_ratio\": 0.231707317073171, \"max_ratio\": 0.269230769230769, \"vout\": null, "
-                         "\"vout_min\": null, \"vout_max\": null, \"current_amps\": null}]}\n");
+                         "\"vout\": null, \"vout_min\": null, \"vout_max\": null, \"current_amps\": null, "
+                         "\"power_watts\": null}]}\n");
+}
+
+TEST(SearchProgram, CountListsTheNextBestUnderEachCountsBest)
+{
+    const Result text = run({"combine", "1234", "--parts", "2", "--count", "3"});
+    EXPECT_EQ(text.exit_code, 0);
+    EXPECT_EQ(text.out, "1 part: 1.2 kΩ = 1.2 kΩ (-2.76 %), 1.14 kΩ … 1.26 kΩ at ±5 %\n"
+                        "  1.3 kΩ = 1.3 kΩ (+5.35 %), 1.235 kΩ … 1.365 kΩ at ±5 %\n"
+                        "  1.1 kΩ = 1.1 kΩ (-10.86 %), 1.045 kΩ … 1.155 kΩ at ±5 %\n"
+                        "2 parts: 24 kΩ || 1.3 kΩ = 1.2332 kΩ (-0.06 %), 1.17154 kΩ … 1.29486 kΩ at ±5 %\n"
+                        "  1.2 kΩ + 33 Ω = 1.233 kΩ (-0.08 %), 1.17135 kΩ … 1.29465 kΩ at ±5 %\n"
+                        "  1.2 kΩ + 36 Ω = 1.236 kΩ (+0.16 %), 1.1742 kΩ … 1.2978 kΩ at ±5 %\n");
+
+    // Still ends at the first exact count; every answer in "best", in order.
+    const Result json = run({"combine", "4k7", "--count", "2", "--json"});
+    EXPECT_EQ(json.out, "{\"target\": 4700, \"best\": [{\"parts\": 1, \"network\": 4700, \"ohms\": 4700, "
+                        "\"error_percent\": 0, \"min_ohms\": 4465, \"max_ohms\": 4935}, {\"parts\": 1, "
+                        "\"network\": 4300, \"ohms\": 4300, \"error_percent\": -8.51063829787234, "
+                        "\"min_ohms\": 4085, \"max_ohms\": 4515}]}\n");
+
+    const Result divider = run({"divider", "--ratio", "0.2345", "--count", "2", "--json"});
+    std::string parts;
+    for (std::size_t at = 0; (at = divider.out.find("\"parts\": ", at)) != std::string::npos; at += 10)
+        parts += divider.out[at + 9];
+    EXPECT_EQ(parts, "2233") << divider.out;
+    const Result divider_text = run({"divider", "--ratio", "0.2345", "--count", "2"});
+    EXPECT_NE(divider_text.out.find("\n  R1 "), std::string::npos) << divider_text.out;
+}
+
+TEST(SearchProgram, DividerOutOfReachAnswersTheNearestAndExitsWithOne)
+{
+    const Result result = run({"divider", "--in", "100", "--out", "0.01"});
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_NE(result.out.find("2 parts: R1 1 MΩ, R2 1 kΩ: ratio 0.000999001 (+899.00 %)"), std::string::npos) << result.out;
+    EXPECT_EQ(result.err, "vellisk: the ratio 0.0001 is out of reach: 2 or 3 parts make 0.00049975 to 0.9995; the "
+                          "nearest, ratio 0.00049975, is off by +399.75 %\n");
+}
+
+TEST(SearchProgram, DividerReadsRatiosOrOutputsOnePerLine)
+{
+    const Result ratios = run({"divider", "--ratio", "-", "--series", "E12"}, "0.5\n\nhalf\n0.0001\n");
+    EXPECT_EQ(ratios.exit_code, 1);
+    EXPECT_EQ(ratios.out, "0.5:\nR1 from the top to the tap; R2 from the tap to ground\n"
+                          "2 parts: R1 1 kΩ, R2 1 kΩ: ratio 0.5 (exact), 0.45 … 0.55 at ±10 %\n"
+                          "3 parts: 2 parts are already exact\n\n\n"
+                          "0.0001:\nR1 from the top to the tap; R2 from the tap to ground\n"
+                          "2 parts: R1 1 MΩ, R2 1 kΩ: ratio 0.000999001 (+899.00 %), 0.000817513 … 0.00122073 at ±10 %\n"
+                          "3 parts: R1 1 MΩ, R2 1 kΩ || 1 kΩ: ratio 0.00049975 (+399.75 %), 0.000408924 … 0.000610738 "
+                          "at ±10 %\n");
+    EXPECT_EQ(ratios.err, "vellisk: line 3: --ratio: 'half' is not a ratio: expected a number above 0 and below 1, such "
+                          "as 0.25\nvellisk: line 4: the ratio 0.0001 is out of reach: 2 or 3 parts make 0.00049975 to "
+                          "0.9995; the nearest, ratio 0.00049975, is off by +399.75 %\n");
+
+    const Result outputs = run({"divider", "--ref", "0.8", "--out", "-", "--json", "--series", "E96"}, "3.3\n0.5\n");
+    EXPECT_EQ(outputs.exit_code, 1);
+    EXPECT_TRUE(outputs.out.starts_with("{\"ratio\": 0.242424242424242, \"best\": [{\"parts\": 2, ")) << outputs.out;
+    EXPECT_TRUE(outputs.out.ends_with("\n{\"input\": \"0.5\", \"error\": \"--ref '0.8' must be below --out '0.5'\"}\n"))
+        << outputs.out;
+
+    // Standard input read twice is refused before anything is read.
+    const Result twice = run({"divider", "--ratio", "-", "--stock", "-"}, "10k\n");
+    EXPECT_EQ(twice.exit_code, 2);
 }
 
 TEST(SearchProgram, BadValuesExitWithOneAndUsageErrorsWithTwo)
@@ -214,8 +285,10 @@ TEST(SearchProgram, BadValuesExitWithOneAndUsageErrorsWithTwo)
         {{"combine", "1k", "--parts", "5"}, 1, "vellisk: --parts '5': expected a number of parts from 1 to 4\n"},
         {{"combine", "1k", "--min", "2.1k", "--max", "2.15k"}, 1, "vellisk: no value of E24 lies from 2.1 kΩ to 2.15 kΩ\n"},
         {{"combine", "1k", "--series", "E5"}, 1, "vellisk: 'E5' is not a series: expected E3, E6, E12, E24, E48, E96 or E192\n"},
-        {{"combine", "1k", "--exclude", "1.5k", "--series", "E6", "--exclude", "1.7k"}, 1,
-         "vellisk: --exclude 1.7 kΩ: no such value among the parts\n"},
+        {{"combine", "1k", "--exclude", "1k", "--series", "E6", "--exclude", "1k", "--exclude", "1.7k"}, 0,
+         "vellisk: --exclude 1 kΩ is given more than once\n"
+         "vellisk: --exclude 1.7 kΩ: no such value among the parts; nothing left out\n"},
+        {{"combine", "1k", "--stock", stock, "--exclude", "10k"}, 1, "vellisk: --exclude 10 kΩ leaves no parts\n"},
         {{"combine", "1k", "--stock", empty}, 1,
          "vellisk: the stock file '" + empty + "': no line lists a value\n" + forms},
         {{"combine", "1k", "--stock", out_of_stock}, 1,
@@ -256,6 +329,11 @@ TEST(SearchProgram, BadValuesExitWithOneAndUsageErrorsWithTwo)
          "vellisk: --in: '-5' is not a voltage: expected a number of volts above 0, such as 5, 3.3V or 1.25 V\n"},
         {{"divider", "--in", "0", "--out", "3.3"}, 1,
          "vellisk: --in: '0' is not a voltage: expected a number of volts above 0, such as 5, 3.3V or 1.25 V\n"},
+        {{"combine", "1k", "--count", "0"}, 1, "vellisk: --count '0': expected a whole number from 1 to 20\n"},
+        {{"divider", "--ratio", "0.5", "--count", "21"}, 1, "vellisk: --count '21': expected a whole number from 1 to 20\n"},
+        {{"combine", "1k", "--count", "99999999999999999999"}, 1,
+         "vellisk: --count '99999999999999999999': expected a whole number from 1 to 20\n"},
+        {{"divider", "--ratio", "0.5", "--count", "-1"}, 1, "vellisk: --count '-1': expected a whole number from 1 to 20\n"},
     };
     for (const auto& [arguments, code, message] : cases) {
         const Result result = run(arguments);

@@ -38,7 +38,7 @@ expect()
     fi
 }
 
-expect "combine decode divider encode measured nearest" vellisk ""
+expect "combine decode divider encode measured nearest workbench" vellisk ""
 expect "decode divider" vellisk d
 expect "--help --version" vellisk --
 expect "black blue brown" vellisk decode b
@@ -55,8 +55,8 @@ expect "E12 E192 E24 E3 E48 E6 E96" vellisk nearest 1k --series =
 expect "--series=E12 --series=E192" vellisk nearest 1k --series=E1
 # The value of an option is not taken for the command.
 expect "encode" vellisk --series E24 enc
-expect "--exclude --help --json --max --min --parts --series --stock --tolerance" vellisk combine 1k --
-expect "--exclude --help --in --json --max --min --out --ratio --ref --series --stock --tolerance" vellisk divider --
+expect "--count --exclude --help --json --max --min --parts --series --stock --tolerance" vellisk combine 1k --
+expect "--count --exclude --help --in --json --max --min --out --ratio --ref --series --stock --tolerance" vellisk divider --
 expect "E12 E192" vellisk divider --ratio 2 --series E1
 
 # Files after --stock.
@@ -84,7 +84,7 @@ expect "$colours" vellisk measured --accuracy 2% 4k7 yellow ""
 expect "" vellisk measured --accuracy ""
 series=$("$program" nearest 1k --series E5 2>&1 | words_after_expected)
 expect "$series" vellisk nearest --series ""
-for command in decode encode nearest combine divider measured; do
+for command in decode encode nearest combine divider measured workbench; do
     # A command the program does not have yet is only in the completion.
     help=$("$program" "$command" --help 2>/dev/null) || continue
     options=$(grep -o -- '--[a-z-]*' <<<"$help" | sort -u | xargs)

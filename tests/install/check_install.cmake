@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.25)
 # Installs the build into a scratch prefix and checks what a desktop and a
-# software centre find there: the program, its menu entry, its metainfo, its
-# icon at every size, the manual page, the shell completion and the
+# software centre find there: the program, its two menu entries (the
+# colour-code window and the workbench), its metainfo, their icons at every size, the manual page, the shell completion and the
 # documentation, each accepted by the tools that read them.
 #   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch> -P check_install.cmake
 file(REMOVE_RECURSE "${PREFIX}")
@@ -31,15 +31,24 @@ function(require_silent what)
     endif()
 endfunction()
 
-# The entry names the id everything else is named after.
+# Two menu entries: the colour-code window's names the id everything else is
+# named after, and the workbench's is that id with ".Workbench" after it.
 file(GLOB entries "${PREFIX}/share/applications/*.desktop")
 list(LENGTH entries count)
-if(NOT count EQUAL 1)
-    message(FATAL_ERROR "expected one desktop entry, found: ${entries}")
+set(workbench_entries ${entries})
+list(FILTER workbench_entries INCLUDE REGEX "\\.Workbench\\.desktop$")
+list(FILTER entries EXCLUDE REGEX "\\.Workbench\\.desktop$")
+list(LENGTH workbench_entries workbench_count)
+if(NOT count EQUAL 2 OR NOT workbench_count EQUAL 1)
+    message(FATAL_ERROR "expected the program's and the workbench's desktop entries, found: ${entries} ${workbench_entries}")
 endif()
 get_filename_component(id "${entries}" NAME_WLE)
 if(NOT id MATCHES "^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)+$")
     message(FATAL_ERROR "'${id}' is not a reverse-DNS application id")
+endif()
+set(workbench_id "${id}.Workbench")
+if(NOT workbench_entries STREQUAL "${PREFIX}/share/applications/${workbench_id}.desktop")
+    message(FATAL_ERROR "the workbench's entry is ${workbench_entries}, not named after ${workbench_id}")
 endif()
 
 set(metainfo "${PREFIX}/share/metainfo/${id}.metainfo.xml")
@@ -47,7 +56,8 @@ set(man_page "${PREFIX}/share/man/man1/vellisk.1.gz")
 set(doc "${PREFIX}/share/doc/vellisk")
 set(bash_completion "${PREFIX}/share/bash-completion/completions/vellisk")
 foreach(f "${PREFIX}/bin/vellisk" "${PREFIX}/libexec/vellisk/vellisk-window" "${metainfo}" "${man_page}" "${doc}/copyright"
-          "${PREFIX}/share/icons/hicolor/scalable/apps/${id}.svg" "${bash_completion}"
+          "${PREFIX}/share/icons/hicolor/scalable/apps/${id}.svg"
+          "${PREFIX}/share/icons/hicolor/scalable/apps/${workbench_id}.svg" "${bash_completion}"
           "${PREFIX}/share/zsh/vendor-completions/_vellisk")
     if(NOT EXISTS "${f}")
         message(FATAL_ERROR "not installed: ${f}")
@@ -67,18 +77,32 @@ if(NOT result EQUAL 2 OR NOT err MATCHES "Unknown option 'no-such-option'")
     message(FATAL_ERROR "the installed vellisk did not hand over to its window program (exit ${result}): ${err}")
 endif()
 
-file(STRINGS "${entries}" lines)
-foreach(wanted "[Desktop Entry]" "Type=Application" "Name=Vellisk" "Exec=vellisk" "Icon=${id}"
-               "StartupNotify=true")
-    if(NOT wanted IN_LIST lines)
-        message(FATAL_ERROR "${entries} lacks the line '${wanted}'")
-    endif()
-endforeach()
-require_silent("desktop-file-validate has something to say about ${entries}" "${desktop_file_validate}" "${entries}")
+# require_entry(<file> <line>...): the entry holds each line, and
+# desktop-file-validate has nothing to say about it.
+function(require_entry entry)
+    file(STRINGS "${entry}" lines)
+    foreach(wanted ${ARGN})
+        if(NOT wanted IN_LIST lines)
+            message(FATAL_ERROR "${entry} lacks the line '${wanted}'")
+        endif()
+    endforeach()
+    require_silent("desktop-file-validate has something to say about ${entry}" "${desktop_file_validate}" "${entry}")
+endfunction()
+require_entry("${entries}" "[Desktop Entry]" "Type=Application" "Name=Vellisk" "Exec=vellisk" "Icon=${id}"
+              "StartupNotify=true")
+require_entry("${workbench_entries}" "[Desktop Entry]" "Type=Application" "Name=Vellisk Workbench"
+              "Exec=vellisk workbench" "Icon=${workbench_id}" "StartupNotify=true")
+# Docks tell the two windows apart by their class.
+file(STRINGS "${entries}" class REGEX "^StartupWMClass=")
+file(STRINGS "${workbench_entries}" workbench_class REGEX "^StartupWMClass=")
+if(class STREQUAL "" OR workbench_class STREQUAL "" OR class STREQUAL workbench_class)
+    message(FATAL_ERROR "the two entries need StartupWMClass lines of their own: '${class}', '${workbench_class}'")
+endif()
 
 # The metainfo must name the same id and entry, and the program installed.
 file(READ "${metainfo}" xml)
 foreach(wanted "<id>${id}</id>" "<launchable type=\"desktop-id\">${id}.desktop</launchable>"
+               "<launchable type=\"desktop-id\">${workbench_id}.desktop</launchable>"
                "<binary>vellisk</binary>" "<project_license>GPL-3.0-or-later</project_license>")
     string(FIND "${xml}" "${wanted}" at)
     if(at EQUAL -1)
@@ -129,6 +153,7 @@ function(require_png file)
 endfunction()
 foreach(size 16 24 32 48 64 128 256)
     require_png("${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${id}.png" ${size})
+    require_png("${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${workbench_id}.png" ${size})
 endforeach()
 foreach(panel decoder encoder)
     require_png("${doc}/screenshots/${panel}.png")

@@ -55,19 +55,24 @@ if(depends MATCHES "-dev( |,|$)")
 endif()
 
 execute_process(COMMAND dpkg-deb --contents "${deb}" OUTPUT_VARIABLE contents)
-# The files the desktop reads are named after the menu entry's id.
-if(NOT contents MATCHES " \\./usr/share/applications/([^/\n]+)\\.desktop\n")
-    message(FATAL_ERROR "the package holds no menu entry:\n${contents}")
+# The files the desktop reads are named after the colour-code window's menu
+# entry's id; the workbench's after that id with ".Workbench" after it.
+string(REGEX MATCHALL " \\./usr/share/applications/[^/\n]+\\.desktop\n" entries "${contents}")
+list(FILTER entries EXCLUDE REGEX "\\.Workbench\\.desktop\n$")
+if(NOT entries MATCHES "^ \\./usr/share/applications/([^/\n]+)\\.desktop\n$")
+    message(FATAL_ERROR "the package holds no menu entry for the colour-code window, or more than one:\n${contents}")
 endif()
 set(id "${CMAKE_MATCH_1}")
+set(workbench_id "${id}.Workbench")
 set(icons ./usr/share/icons/hicolor)
 set(paths ./usr/bin/vellisk ./usr/libexec/vellisk/vellisk-window ./usr/share/applications/${id}.desktop ./usr/share/metainfo/${id}.metainfo.xml
           ./usr/share/man/man1/vellisk.1.gz ./usr/share/doc/vellisk/copyright ./usr/share/doc/vellisk/changelog.gz
           ./usr/share/doc/vellisk/screenshots/decoder.png ./usr/share/doc/vellisk/screenshots/encoder.png
           ${icons}/scalable/apps/${id}.svg ./usr/share/bash-completion/completions/vellisk
+          ./usr/share/applications/${workbench_id}.desktop ${icons}/scalable/apps/${workbench_id}.svg
           ./usr/share/zsh/vendor-completions/_vellisk)
 foreach(size 16 24 32 48 64 128 256)
-    list(APPEND paths ${icons}/${size}x${size}/apps/${id}.png)
+    list(APPEND paths ${icons}/${size}x${size}/apps/${id}.png ${icons}/${size}x${size}/apps/${workbench_id}.png)
 endforeach()
 foreach(path ${paths})
     string(FIND "${contents}" " ${path}\n" at)

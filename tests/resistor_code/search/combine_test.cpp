@@ -58,17 +58,25 @@ std::vector<Built> all_of(const PartsBin& bin, const std::vector<std::vector<Bui
     return kept;
 }
 
-// The best by the rules, trying every network: error, then distinct values, then text.
-std::vector<std::optional<std::string>> brute_force(const PartsBin& bin, __int128 target, int max_parts)
+// The first `count` networks of each size by the rules, trying every
+// network: error, then distinct values, then text; each network once,
+// however many ways it is put together.
+std::vector<std::vector<std::string>> ranked_by_brute_force(const PartsBin& bin, __int128 target, int max_parts,
+                                                            std::size_t count)
 {
     std::vector<std::vector<Built>> nets(std::size_t(max_parts) + 1);
-    std::vector<std::optional<std::string>> best;
+    std::vector<std::vector<std::string>> ranked;
+    const auto error = [&](const Ratio& r) {
+        const __int128 d = r.num - target * r.den;
+        return Ratio{d < 0 ? -d : d, r.den};
+    };
     for (int n = 1; n <= max_parts; ++n) {
-        std::optional<Built> champion;
-        auto error = [&](const Ratio& r) {
-            const __int128 d = r.num - target * r.den;
-            return Ratio{d < 0 ? -d : d, r.den};
+        struct Kept {
+            Ratio error;
+            std::size_t distinct;
+            std::string text;
         };
+        std::vector<Kept> kept; // best first
         const auto take = [&](Built&& b) {
             for (std::size_t k = 0; k < bin.parts.size(); ++k)
                 if (b.used[k] > bin.available(k))
@@ -79,42 +87,58 @@ std::vector<std::optional<std::string>> brute_force(const PartsBin& bin, __int12
                     b.make = nullptr;
                 }
             };
+            const Ratio e = error(b.ohms);
+            const auto farther = [&](const Ratio& x, const Ratio& y) { return x.num * y.den > y.num * x.den; };
             if (n < max_parts) {
                 made();
                 nets[std::size_t(n)].push_back(b);
             }
-            if (!champion) {
-                made();
-                champion = std::move(b);
-                return;
-            }
-            const Ratio e = error(b.ohms), c = error(champion->ohms);
-            const __int128 lhs = e.num * c.den, rhs = c.num * e.den;
-            if (lhs > rhs)
+            if (kept.size() == count && farther(e, kept.back().error))
                 return;
             made();
-            bool better = lhs < rhs;
-            if (lhs == rhs) {
-                const auto bd = distinct_values(b.network), cd = distinct_values(champion->network);
-                better = bd != cd ? bd < cd : network_text(b.network, bin) < network_text(champion->network, bin);
-            }
-            if (better)
-                champion = std::move(b);
+            Kept k{e, distinct_values(b.network), network_text(b.network, bin)};
+            if (std::any_of(kept.begin(), kept.end(), [&](const Kept& x) { return x.text == k.text; }))
+                return;
+            const auto before = [&](const Kept& x, const Kept& y) {
+                if (farther(x.error, y.error) || farther(y.error, x.error))
+                    return farther(y.error, x.error);
+                return x.distinct != y.distinct ? x.distinct < y.distinct : x.text < y.text;
+            };
+            kept.insert(std::upper_bound(kept.begin(), kept.end(), k, before), std::move(k));
+            if (kept.size() > count)
+                kept.pop_back();
         };
         all_of(bin, nets, n, take);
-        best.push_back(champion ? std::optional(network_text(champion->network, bin)) : std::nullopt);
-        if (champion && error(champion->ohms).num == 0)
+        std::vector<std::string> texts;
+        for (const Kept& k : kept)
+            texts.push_back(k.text);
+        ranked.push_back(std::move(texts));
+        if (!kept.empty() && kept.front().error.num == 0)
             break;
     }
+    return ranked;
+}
+
+// The best by the rules, trying every network.
+std::vector<std::optional<std::string>> brute_force(const PartsBin& bin, __int128 target, int max_parts)
+{
+    std::vector<std::optional<std::string>> best;
+    for (const auto& texts : ranked_by_brute_force(bin, target, max_parts, 1))
+        best.push_back(texts.empty() ? std::nullopt : std::optional(texts.front()));
     return best;
+}
+
+std::vector<std::optional<std::string>> texts_of(const PartsBin& bin, const std::vector<std::optional<BestNetwork>>& found)
+{
+    std::vector<std::optional<std::string>> texts;
+    for (const auto& best : found)
+        texts.push_back(best ? std::optional(network_text(best->network, bin)) : std::nullopt);
+    return texts;
 }
 
 std::vector<std::optional<std::string>> searched(const PartsBin& bin, Decimal target, int max_parts)
 {
-    std::vector<std::optional<std::string>> texts;
-    for (const auto& best : best_networks(bin, target, max_parts))
-        texts.push_back(best ? std::optional(network_text(best->network, bin)) : std::nullopt);
-    return texts;
+    return texts_of(bin, best_networks(bin, target, max_parts));
 }
 
 PartsBin stock(std::vector<std::pair<const char*, std::optional<int>>> lines)
@@ -134,6 +158,41 @@ TEST(Combine, MatchesTryingEveryNetworkOfEveryShape)
     ASSERT_EQ(e6.parts.size(), 13u);
     for (int target : targets)
         EXPECT_EQ(searched(e6, Decimal{std::uint64_t(target), 0}, 4), brute_force(e6, target, 4)) << target;
+}
+
+TEST(Combine, OneSearchServesManyTargetsAsSeparateSearchesWould)
+{
+    // As a batch uses it: the tables kept from one target must not colour the
+    // next, whichever part counts come first (1 part needs no pairs).
+    const PartsBin e6 = std::get<PartsBin>(series_bin(ESeries::E6, value("10"), value("1k")));
+    NetworkSearch search(e6);
+    int max_parts = 1;
+    for (int target : targets) {
+        EXPECT_EQ(texts_of(e6, search.best(Decimal{std::uint64_t(target), 0}, max_parts)),
+                  brute_force(e6, target, max_parts))
+            << target << " with " << max_parts;
+        max_parts = max_parts % max_network_parts + 1;
+    }
+}
+
+TEST(Combine, RanksTheFirstFewAsTryingEveryNetworkDoes)
+{
+    // Each network once: b + a is a + b, and (a || b) + c is c + (b || a).
+    const PartsBin e6 = std::get<PartsBin>(series_bin(ESeries::E6, value("10"), value("1k")));
+    const PartsBin drawer = stock({{"10", std::nullopt}, {"47", 1}, {"100", 2}, {"220", 1}, {"1k", std::nullopt}});
+    NetworkSearch e6_search(e6), drawer_search(drawer);
+    for (std::size_t count : {2u, 7u, 20u})
+        for (int target : {1, 19, 55, 123, 333, 999, 5000}) {
+            for (auto [bin, search] : {std::pair{&e6, &e6_search}, std::pair{&drawer, &drawer_search}}) {
+                std::vector<std::vector<std::string>> found;
+                for (const auto& networks : search->ranked(Decimal{std::uint64_t(target), 0}, 4, {int(count)})) {
+                    found.emplace_back();
+                    for (const BestNetwork& network : networks)
+                        found.back().push_back(network_text(network.network, *bin));
+                }
+                EXPECT_EQ(found, ranked_by_brute_force(*bin, target, 4, count)) << target << ", " << count;
+            }
+        }
 }
 
 TEST(Combine, KeepsToTheCountsInStock)

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QListView>
+#include <QStandardItemModel>
+
+#include <string>
+#include <vector>
+
+#include "workbench/drawings/drawing.h"
+
+namespace vellisk::workbench {
+
+// A page's answers, one row per line the command prints. A row's text is
+// what the row shows, what a screen reader reads and what Copy copies.
+class AnswersView : public QListView {
+    Q_OBJECT
+public:
+    explicit AnswersView(const QString& name, QWidget* parent = nullptr);
+
+    // The rows, each with what to draw beside it (none where there are fewer drawings).
+    void set_rows(const std::vector<std::string>& rows, const std::vector<drawings::Drawing>& drawn = {});
+    // What an empty view says instead: what the page still needs to ask.
+    void set_placeholder(const QString& text);
+    QString placeholder() const { return placeholder_; }
+    QStringList rows() const;
+    QStandardItemModel* answers() { return &model_; }
+
+    // The selected rows' text, one a line, or every row's when none is selected.
+    QString chosen_text() const;
+    void copy() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QStandardItemModel model_;
+    QString placeholder_;
+};
+
+} // namespace vellisk::workbench

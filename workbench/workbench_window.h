@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+class QListWidget;
+class QStackedWidget;
+
+namespace vellisk::workbench {
+
+class PartsPage;
+
+// The workbench: the part finder, dividers, markings, measured parts and the
+// user's own parts, one page each, chosen from a list beside them (or with
+// Ctrl+1 to Ctrl+5). Its size, its page and every page's inputs are
+// remembered between runs.
+class WorkbenchWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit WorkbenchWindow(QWidget* parent = nullptr);
+
+    PartsPage* parts() const { return parts_; }
+    QListWidget* page_list() const { return list_; }
+    QStackedWidget* pages() const { return stack_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QListWidget* list_;
+    QStackedWidget* stack_;
+    PartsPage* parts_;
+};
+
+} // namespace vellisk::workbench
