@@ -65,6 +65,8 @@ Result run(const std::vector<std::string>& arguments, const char* locale, const 
         dup2(open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
         dup2(open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
         vellisk::testing::leave_no_core_and_no_display();
+        // Anything that reached for a window would fail at once.
+        setenv("QT_QPA_PLATFORM", "no-such-platform", 1);
         setenv("LC_ALL", locale, 1);
         // A run that hangs is ended, and shows as a signal.
         alarm(60);
@@ -164,6 +166,9 @@ std::vector<Case> cases()
 {
     std::vector<Case> all;
     for (const CommandRow* command : command_list) {
+        // It opens a window, whose own tests try its one option.
+        if (command->name == "workbench")
+            continue;
         const auto command_bases = bases(command->name);
         // Each option, in the first question that has it (or the first), at each of its extremes.
         for (const OptionRow& option : command->options) {
@@ -215,11 +220,14 @@ TEST(Extremes, EveryCommandAnswersOrRefusesEachExtremeAsText)
             ASSERT_EQ(result.signal, 0) << shown;
             EXPECT_NE(result.exit_code, wrapper_error) << shown << "\n" << result.err;
             ASSERT_TRUE(result.exit_code >= 0 && result.exit_code <= 2) << shown << ": " << result.exit_code;
-            // An answer comes with no message; a refusal always says why, on the error stream.
+            // An answer is written out; a refusal always says why, on the error
+            // stream, and so does a note beside an answer.
             if (result.exit_code == 0) {
                 EXPECT_NE(result.out, "") << shown;
-                EXPECT_EQ(result.err, "") << shown;
             } else {
+                EXPECT_NE(result.err, "") << shown;
+            }
+            if (!result.err.empty()) {
                 EXPECT_TRUE(result.err.starts_with("vellisk: ")) << shown << "\n" << result.err;
             }
             const bool ascii = std::string_view(locale) == "C";

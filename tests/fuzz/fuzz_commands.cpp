@@ -116,12 +116,19 @@ void run_words(const CommandRow& command, std::vector<std::string> words, const 
     run_command_line(words, Streams{in.get(), sink, sink, input.size() % 2 ? Charset::ascii : Charset::utf8});
 }
 
+// The workbench opens a window, which would take this process's place.
+bool answers_in_the_terminal(const CommandRow& command) { return command.name != "workbench"; }
+
 const CommandRow& command_named(std::string_view line)
 {
-    if (const CommandRow* command = find_command(line))
+    if (const CommandRow* command = find_command(line); command && answers_in_the_terminal(*command))
         return *command;
+    std::vector<const CommandRow*> commands;
+    for (const CommandRow* command : command_list)
+        if (answers_in_the_terminal(*command))
+            commands.push_back(command);
     const std::size_t pick = line.empty() ? 0 : static_cast<unsigned char>(line[0]);
-    return *command_list[pick % std::size(command_list)];
+    return *commands[pick % commands.size()];
 }
 
 } // namespace
