@@ -573,10 +573,10 @@ TEST(Program, OptionsMayComeBeforeTheCommandWithOrWithoutADisplay)
     }
 }
 
-TEST(Program, MeasuredSaysWhetherAPartIsInSpecAndWhatItCouldBe)
+TEST(Program, MeasuredSaysWhetherAPartIsWithinItsToleranceAndWhatItCouldBe)
 {
     const Result text = run({"measured", "4.9k", "yellow", "violet", "red", "brown"});
-    // A verdict is an answer, not an error: out of spec exits 0.
+    // A verdict is an answer, not an error: a part outside its tolerance exits 0.
     EXPECT_EQ(text.exit_code, 0);
     EXPECT_EQ(text.out, "reading 4.9 kΩ ±1 % (4.851 kΩ … 4.949 kΩ)\n"
                         "marked 4.7 kΩ ±1 % (4.653 kΩ … 4.747 kΩ): the reading is +4.26 % off, out of spec\n"
