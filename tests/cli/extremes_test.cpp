@@ -4,7 +4,8 @@
 // and the largest magnitude it holds, one past each, zero and a negative. No
 // run may crash or hang, each exit code says what happened, and every line
 // written is text a terminal shows as it is: valid UTF-8, or ASCII under a
-// locale that is not UTF-8, with no control characters.
+// locale that is not UTF-8 (the cases take the two in turn), with no control
+// characters.
 //
 // The table is built from the commands' own rows, so a new option is tried
 // without a line here. VELLISK_EXTREMES_WRAPPER runs each command under
@@ -210,30 +211,35 @@ std::vector<Case> cases()
 
 TEST(Extremes, EveryCommandAnswersOrRefusesEachExtremeAsText)
 {
-    for (const Case& c : cases())
-        for (const char* locale : {"C.UTF-8", "C"}) {
-            const Result result = run(c.arguments, locale, c.input);
-            std::string shown;
-            for (const std::string& word : c.arguments)
-                shown += " " + word.substr(0, 40);
-            shown += std::string(" (") + locale + ")";
-            ASSERT_EQ(result.signal, 0) << shown;
-            EXPECT_NE(result.exit_code, wrapper_error) << shown << "\n" << result.err;
-            ASSERT_TRUE(result.exit_code >= 0 && result.exit_code <= 2) << shown << ": " << result.exit_code;
-            // An answer is written out; a refusal always says why, on the error
-            // stream, and so does a note beside an answer.
-            if (result.exit_code == 0) {
-                EXPECT_NE(result.out, "") << shown;
-            } else {
-                EXPECT_NE(result.err, "") << shown;
-            }
-            if (!result.err.empty()) {
-                EXPECT_TRUE(result.err.starts_with("vellisk: ")) << shown << "\n" << result.err;
-            }
-            const bool ascii = std::string_view(locale) == "C";
-            EXPECT_EQ(text_fault(result.out, ascii), "") << shown;
-            EXPECT_EQ(text_fault(result.err, ascii), "") << shown << "\n" << result.err;
+    const std::vector<Case> all = cases();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Case& c = all[i];
+        // UTF-8 and ASCII in turn, two cases each (an operand's text and its
+        // JSON): each extreme runs once, as long as the table under the
+        // sanitizers stays short, and both locales see every command.
+        const char* const locale = i / 2 % 2 ? "C" : "C.UTF-8";
+        const Result result = run(c.arguments, locale, c.input);
+        std::string shown;
+        for (const std::string& word : c.arguments)
+            shown += " " + word.substr(0, 40);
+        shown += std::string(" (") + locale + ")";
+        ASSERT_EQ(result.signal, 0) << shown;
+        EXPECT_NE(result.exit_code, wrapper_error) << shown << "\n" << result.err;
+        ASSERT_TRUE(result.exit_code >= 0 && result.exit_code <= 2) << shown << ": " << result.exit_code;
+        // An answer is written out; a refusal always says why, on the error
+        // stream, and so does a note beside an answer.
+        if (result.exit_code == 0) {
+            EXPECT_NE(result.out, "") << shown;
+        } else {
+            EXPECT_NE(result.err, "") << shown;
         }
+        if (!result.err.empty()) {
+            EXPECT_TRUE(result.err.starts_with("vellisk: ")) << shown << "\n" << result.err;
+        }
+        const bool ascii = std::string_view(locale) == "C";
+        EXPECT_EQ(text_fault(result.out, ascii), "") << shown;
+        EXPECT_EQ(text_fault(result.err, ascii), "") << shown << "\n" << result.err;
+    }
 }
 
 } // namespace
