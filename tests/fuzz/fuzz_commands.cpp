@@ -63,8 +63,8 @@ int magnitude(Decimal value) { return digit_count(value.significand) - 1 + value
 // with the square of the bin, faster with more parts, and, past two parts,
 // with how many decades the bin spans: networks that double precision cannot
 // tell apart are compared exactly. The bin is the one the command will use,
-// its defaults as the command's own (a new search command is held to the
-// budget of 3 parts).
+// with the command's own defaults; the other commands answer each input at
+// once, and a batch is held to a few lines.
 bool within_budget(const CommandRow& command, const Arguments& arguments, std::string input)
 {
     const bool combine = command.name == "combine";
