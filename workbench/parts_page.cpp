@@ -202,7 +202,7 @@ bool PartsPage::open(const QString& path)
     }
     parts_ = std::move(std::get<std::vector<code::Part>>(read));
     file_ = path;
-    settings().setValue(file_key, path);
+    save_value(file_key, path);
     unsaved_ = false;
     say(tr("Opened %1.").arg(QFileInfo(path).fileName()));
     changed(false);
@@ -234,7 +234,7 @@ bool PartsPage::save_to(const QString& path)
         return false;
     }
     file_ = path;
-    settings().setValue(file_key, path);
+    save_value(file_key, path);
     unsaved_ = false;
     say(tr("Saved %1.").arg(QFileInfo(path).fileName()));
     return true;
