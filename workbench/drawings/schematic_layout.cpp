@@ -225,7 +225,10 @@ Schematic divider_schematic(const DividerDrawing& divider, const TextLength& len
 
     const Schematic r1 = on_page(layout(divider.r1, Flow::downward, length), Flow::downward);
     const Schematic r2 = on_page(layout(divider.r2, Flow::downward, length), Flow::downward);
-    const double line = std::max(r1.in.x, r2.in.x); // the main line's x, before the margin
+    // Each half's name stands left of the main line, clear of its bodies.
+    const std::string r1_name = "R1", r2_name = "R2";
+    const double name_text = std::max(length(r1_name), length(r2_name));
+    const double line = std::max({r1.in.x, r2.in.x, name_text + label_gap + body_thickness / 2});
     const double in_text = length(divider.input_label), out_text = length(divider.output_label);
 
     // Built with the input terminal at y 0 and the main line at x `line`; the
@@ -255,6 +258,13 @@ Schematic divider_schematic(const DividerDrawing& divider, const TextLength& len
     };
     terminal_label(in, in_text, divider.input_label);
     terminal_label(out, out_text, divider.output_label);
+    const auto name = [&](const std::string& text, double top, double height) {
+        s.labels.push_back({{line - body_thickness / 2 - label_gap - name_text, top + height / 2 - label_height / 2,
+                             name_text, label_height},
+                            text, SchematicLabel::Align::end});
+    };
+    name(r1_name, r1_top, r1.height);
+    name(r2_name, r2_top, r2.height);
     s.in = in;
     s.out = ground;
 

@@ -32,7 +32,8 @@ struct Segment {
 };
 
 struct SchematicLabel {
-    enum class Align { centre, start }; // start: its text begins at the rect's left edge
+    // start: the text begins at the rect's left edge; end: it ends at the right edge.
+    enum class Align { centre, start, end };
     UnitRect place;
     std::string text;
     Align align = Align::centre;
@@ -67,9 +68,9 @@ using TextLength = std::function<double(std::string_view)>;
 Schematic network_schematic(const SchematicNode& root, const TextLength& length);
 
 // Drawn downward: the input terminal with its label, R1, the tap with the
-// output terminal and label to the right, R2, ground. Inside R1 and R2,
-// series runs downward and parallel branches stand side by side, each value
-// to the right of its body.
+// output terminal and label to the right, R2, ground; "R1" and "R2" stand to
+// the left of the main line. Inside R1 and R2, series runs downward and
+// parallel branches stand side by side, each value to the right of its body.
 Schematic divider_schematic(const DividerDrawing& divider, const TextLength& length);
 
 } // namespace vellisk::workbench::drawings

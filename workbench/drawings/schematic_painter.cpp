@@ -75,14 +75,15 @@ void paint_schematic(QPainter& painter, const QRect& area, const Schematic& s, c
                             0.35 * unit, 0.35 * unit);
 
     // Text keeps its own direction; only its place is mirrored, and a label
-    // that starts at a terminal starts on the terminal's side.
+    // that starts (or ends) at a terminal or line keeps to that side of it.
     painter.setFont(style.font);
     painter.setPen(style.ink);
     for (const SchematicLabel& l : s.labels) {
         const QRectF r = at.rect(l.place.x, l.place.y, l.place.width, l.place.height);
+        const bool starts_left = (l.align == SchematicLabel::Align::start) != at.mirrored();
         const Qt::Alignment side = l.align == SchematicLabel::Align::centre ? Qt::AlignHCenter
-                                   : at.mirrored()                          ? Qt::AlignRight
-                                                                            : Qt::AlignLeft;
+                                   : starts_left                            ? Qt::AlignLeft
+                                                                            : Qt::AlignRight;
         painter.drawText(r, int(side | Qt::AlignAbsolute | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextDontClip,
                          QString::fromUtf8(l.text.data(), qsizetype(l.text.size())));
     }

@@ -67,6 +67,8 @@ struct Speaker {
     }
     std::string operator()(const BandsDrawing& d) const
     {
+        if (d.colours.empty())
+            return "No bands";
         std::vector<std::string> words;
         for (const std::string& colour : d.colours)
             words.push_back(colour.empty() ? "none" : colour);

@@ -65,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{DividerDrawing{part("4.7 kΩ"), part("9.1 kΩ"), "", ""},
                    "Divider: R1 4.7 kΩ, then the output, then R2 9.1 kΩ to ground"},
         SpokenCase{BandsDrawing{{"yellow", "violet", "red", "gold"}}, "4 bands: yellow, violet, red and gold"},
+        SpokenCase{BandsDrawing{}, "No bands"},
         SpokenCase{ChipDrawing{"4R7"}, "SMD chip marked 4R7"}));
 
 } // namespace

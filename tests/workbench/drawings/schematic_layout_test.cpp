@@ -202,8 +202,9 @@ TEST(DividerLayout, RunsDownFromTheInputThroughTheTapToGround)
     EXPECT_EQ(s.grounds[0].x, in.x);
     EXPECT_GT(s.grounds[0].y, s.bodies[2].bottom());
     EXPECT_EQ(s.height, s.grounds[0].y + ground_depth + margin);
-    // Values to the right of their bodies; terminal names just after their terminals.
-    ASSERT_EQ(s.labels.size(), 5u);
+    // Values to the right of their bodies; terminal names just after their
+    // terminals; each half's name left of the line, level with its middle.
+    ASSERT_EQ(s.labels.size(), 7u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_GT(s.labels[i].place.x, s.bodies[i].right());
         EXPECT_EQ(s.labels[i].place.y + label_height / 2, s.bodies[i].y + body_length / 2);
@@ -214,12 +215,19 @@ TEST(DividerLayout, RunsDownFromTheInputThroughTheTapToGround)
     EXPECT_EQ(s.labels[4].text, "Vout 3.3 V");
     EXPECT_EQ(s.labels[4].place.y + label_height / 2, out.y);
     EXPECT_GT(s.labels[4].place.x, out.x);
+    EXPECT_EQ(s.labels[5].text, "R1");
+    EXPECT_EQ(s.labels[5].align, SchematicLabel::Align::end);
+    EXPECT_LT(s.labels[5].place.right(), s.bodies[0].x);
+    EXPECT_EQ(s.labels[5].place.y + label_height / 2, s.bodies[0].y + body_length / 2);
+    EXPECT_EQ(s.labels[6].text, "R2");
+    EXPECT_LT(s.labels[6].place.right(), s.bodies[2].x);
+    EXPECT_EQ(s.labels[6].place.y + label_height / 2, s.bodies[2].y + body_length / 2);
 }
 
 TEST(DividerLayout, WithoutTerminalNamesDrawsNoEmptyLabels)
 {
     const Schematic s = divider_schematic({part("1k"), series({part("1k"), part("2k")}), "", ""}, bytes);
-    EXPECT_EQ(s.labels.size(), 3u);
+    EXPECT_EQ(s.labels.size(), 5u); // three values, R1 and R2
     expect_drawn_well(s);
 }
 
