@@ -13,32 +13,42 @@ AnswerRunner::AnswerRunner(Answered answered, QObject* parent) : QObject(parent)
     pool_.setMaxThreadCount(1);
 }
 
-AnswerRunner::~AnswerRunner() { pool_.waitForDone(); }
+AnswerRunner::~AnswerRunner()
+{
+    if (stop_running_)
+        stop_running_->store(true);
+    pool_.waitForDone();
+}
 
 void AnswerRunner::ask(std::vector<std::string> arguments)
 {
     ++generation_;
-    if (running_)
+    if (running_) {
         waiting_ = std::move(arguments);
-    else
+        stop_running_->store(true);
+    } else {
         start(std::move(arguments));
+    }
 }
 
 void AnswerRunner::forget()
 {
     ++generation_;
     waiting_.reset();
+    if (running_)
+        stop_running_->store(true);
 }
 
 void AnswerRunner::start(std::vector<std::string> arguments)
 {
     running_ = true;
     const unsigned generation = generation_;
-    pool_.start([this, generation, arguments = std::move(arguments)] {
+    stop_running_ = std::make_shared<std::atomic<bool>>(false);
+    pool_.start([this, generation, stop = stop_running_, arguments = std::move(arguments)] {
         CommandOutput output;
         // Nothing may leave the worker by an exception: Qt's pool would end the program.
         try {
-            output = run_command(arguments);
+            output = run_command(arguments, stop.get());
         } catch (const std::exception& error) {
             output = {1, {}, error.what()};
         }

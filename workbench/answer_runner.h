@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QThreadPool>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,9 +16,10 @@
 namespace vellisk::workbench {
 
 // Runs a page's commands off the window's thread, one at a time. While one
-// runs, the newest question waits and replaces any older waiting one; an
-// answer that a newer question has overtaken is dropped, so the page only
-// ever shows the answer to what it shows in its fields.
+// runs, the newest question waits and replaces any older waiting one, and the
+// running search is told to stop; an answer that a newer question has
+// overtaken is dropped, so the page only ever shows the answer to what it
+// shows in its fields.
 class AnswerRunner : public QObject {
     Q_OBJECT
 public:
@@ -39,6 +42,8 @@ private:
     bool running_ = false;
     unsigned generation_ = 0;
     std::optional<std::vector<std::string>> waiting_;
+    // Stops the search running now, once a newer question makes it useless.
+    std::shared_ptr<std::atomic<bool>> stop_running_;
 };
 
 } // namespace vellisk::workbench

@@ -8,6 +8,7 @@
 #include "cli/batch.h"
 #include "cli/command_list.h"
 #include "cli/parts_options.h"
+#include "cli/search_stop.h"
 #include "resistor_code/numbers/value_text.h"
 
 namespace vellisk::cli {
@@ -46,8 +47,12 @@ code::Outcome<LineAnswer> combined(const ChosenParts& parts, code::NetworkSearch
     const code::Decimal target = std::get<code::Decimal>(value);
     if (target.significand == 0)
         return code::BadValue{"the target must be above 0 Ω"};
-    const answers::CombineAnswer answer = answers::ranked_answer(
-        target, max_parts, parts.tolerance, parts.tolerance_percent, search.ranked(target, max_parts, {count}));
+    auto found = search.ranked(target, max_parts, {count, search_stop()});
+    // Stopped by the window that ran it: nobody waits for this answer.
+    if (code::stop_asked(search_stop()))
+        return code::BadValue{"the search was stopped"};
+    const answers::CombineAnswer answer =
+        answers::ranked_answer(target, max_parts, parts.tolerance, parts.tolerance_percent, std::move(found));
     return LineAnswer{json ? answers::combine_json(parts.bin, answer)
                            : answers::joined(answers::combine_lines(parts.bin, answer)),
                       answers::out_of_reach_note(parts.bin, answer)};

@@ -14,6 +14,7 @@
 #include "cli/exit_codes.h"
 #include "cli/option_values.h"
 #include "cli/parts_options.h"
+#include "cli/search_stop.h"
 #include "resistor_code/numbers/value_text.h"
 
 namespace vellisk::cli {
@@ -209,8 +210,12 @@ LineAnswer divided(const ChosenParts& parts, code::DividerSearch& search, const 
         aim.r1_amps = code::fraction_of(*second.current);
     else if (second.current)
         aim.total_ohms = code::quotient(*w.volts, *second.current);
+    auto found = search.ranked(aim, {count, search_stop()});
+    // Stopped by the window that ran it: nobody waits for this answer.
+    if (found.stopped)
+        return {};
     answers::DividerAnswer answer{approximate(w.ratio, 0), w.input, w.reference, parts.tolerance,
-                                  parts.tolerance_percent, search.ranked(aim, {count}), w.given};
+                                  parts.tolerance_percent, std::move(found), w.given};
     if (aim.total_ohms)
         answer.total_aim = approximate(*aim.total_ohms, 0);
     if (aim.r1_amps)

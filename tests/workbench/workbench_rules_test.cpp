@@ -3,6 +3,7 @@
 // refusal's message goes, and the parts list's file.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -168,6 +169,23 @@ TEST(CommandRun, GivesTheCommandsLinesAndItsMessage)
 }
 
 // A file of this test's own, in a folder made for its run.
+// A newer question stops the search under way: it then answers nothing, and
+// the next command on the thread searches in full again.
+TEST(CommandRun, AStoppedSearchAnswersNothing)
+{
+    std::atomic<bool> stop{true};
+    const Words widest{"combine", "12345", "--parts", "4", "--series", "E192", "--min", "1m", "--max", "1T"};
+    const Words divider{"divider", "--in", "5", "--out", "3.3", "--series", "E192", "--total", "10k"};
+    for (const Words& question : {widest, divider}) {
+        const CommandOutput stopped = run_command(question, &stop);
+        for (const std::string& line : stopped.lines)
+            EXPECT_EQ(line.find("parts:"), std::string::npos) << line;
+    }
+    const CommandOutput full = run_command(Words{"combine", "1234", "--parts", "2", "--series", "E12"});
+    EXPECT_EQ(full.exit_code, 0);
+    EXPECT_EQ(full.lines.size(), 2u);
+}
+
 std::string written(const std::string& name, const std::string& text)
 {
     static const std::string folder = [] {

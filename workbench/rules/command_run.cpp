@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/command_line.h"
+#include "cli/search_stop.h"
 
 namespace vellisk::workbench {
 
@@ -71,8 +72,15 @@ std::string note_of(std::string_view text)
 
 } // namespace
 
-CommandOutput run_command(std::span<const std::string> arguments)
+CommandOutput run_command(std::span<const std::string> arguments, const std::atomic<bool>* stop)
 {
+    // The flag holds for this thread's run only.
+    struct StopFor {
+        explicit StopFor(const std::atomic<bool>* flag) { cli::set_search_stop(flag); }
+        ~StopFor() { cli::set_search_stop(nullptr); }
+        StopFor(const StopFor&) = delete;
+        StopFor& operator=(const StopFor&) = delete;
+    } stop_for(stop);
     MemoryStream out, err;
     std::FILE* nothing = std::fopen("/dev/null", "r");
     if (!out.file() || !err.file() || !nothing) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <atomic>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,7 +18,9 @@ struct CommandOutput {
     std::string note;               // what it says on its error stream, without "vellisk: "
 };
 
-// Runs `vellisk ARGUMENTS...` with nothing on standard input. Safe on any thread.
-CommandOutput run_command(std::span<const std::string> arguments);
+// Runs `vellisk ARGUMENTS...` with nothing on standard input. Safe on any
+// thread. Setting `stop` from another thread stops the command's search
+// part-way; what it then says is no answer to anything.
+CommandOutput run_command(std::span<const std::string> arguments, const std::atomic<bool>* stop = nullptr);
 
 } // namespace vellisk::workbench
