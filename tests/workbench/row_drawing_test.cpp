@@ -80,6 +80,18 @@ TEST(RowDrawing, EachCommandsLineDrawsWhatItSays)
         {{"encode", "12.1k", "--tolerance", "1%"}, "4 bands: none; 5 bands: brown red brown red brown; SMD: 01C",
          "bands: brown red brown red brown"},
         {{"encode", "1.23456"}, "4 bands: none; 5 bands: none; SMD: none", "none"},
+        // A measured part: its code beside the verdict, each standard value's own code beside it.
+        {{"measured", "4.6k", "yellow", "violet", "red", "gold"}, "reading 4.6 kΩ ±1 % (4.554 kΩ … 4.646 kΩ)", "none"},
+        {{"measured", "4.6k", "yellow", "violet", "red", "gold"},
+         "marked 4.7 kΩ ±5 % (4.465 kΩ … 4.935 kΩ): the reading is -2.13 % off, in spec",
+         "bands: yellow violet red gold"},
+        {{"measured", "4.6k", "472"}, "marked 4.7 kΩ ±5 % (4.465 kΩ … 4.935 kΩ): the reading is -2.13 % off, in spec",
+         "chip: 472"},
+        {{"measured", "4.6k"}, "could be 4.64 kΩ of E96 ±1 %: 5 bands yellow blue yellow brown brown",
+         "bands: yellow blue yellow brown brown"},
+        {{"measured", "4.6k"},
+         "could be 4.7 kΩ of E24 ±5 %: 4 bands yellow violet red gold; 5 bands yellow violet black brown gold",
+         "bands: yellow violet red gold"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(shape(row_drawing(c.arguments, c.line)), c.drawn) << c.line;

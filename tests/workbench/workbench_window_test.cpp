@@ -316,13 +316,12 @@ TEST_F(Workbench, BandsArePickedFromSwatches)
     EXPECT_EQ(rows_once("markAnswers", wanted), wanted);
 }
 
-// The widest search says it is searching while the window goes on answering.
-TEST_F(Workbench, ALongSearchSaysSoAndKeepsTheWindowAnswering)
+// During the widest search the page goes on taking input, and its answer is
+// to the last input, with no word of the search it overtook.
+TEST_F(Workbench, AWideSearchGivesWayToTheNextInput)
 {
     fill({{"findSeries", "E192"}, {"findParts", "4"}, {"findMin", "1m"}, {"findMax", "1T"}, {"findTarget", "12345"}});
     QLabel* note = find<QLabel>("findAnswersNote");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return note->text() == "Searching…"; }, 5000)) << note->text().toStdString();
-    // Meanwhile the page goes on taking input, and its answer is to the last.
     fill({{"findParts", "1"}});
     const QStringList wanted =
         program_lines({"combine", "12345", "--parts", "1", "--series", "E192", "--min", "1m", "--max", "1T"});

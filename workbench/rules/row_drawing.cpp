@@ -73,6 +73,28 @@ std::optional<drawings::Drawing> divider_drawing(std::span<const std::string> ar
     return drawing;
 }
 
+// The colour words after `label` up to the next ";" or " + ", or none.
+std::vector<std::string> band_words(std::string_view line, std::string_view label)
+{
+    const std::string ended = std::string(line) + ";";
+    const auto listed = between(ended, label, ";");
+    std::vector<std::string> words;
+    if (!listed)
+        return words;
+    std::string_view rest = *listed;
+    while (!rest.empty()) {
+        const std::size_t space = rest.find(' ');
+        // "yellow violet red + tolerance band": the bands there are.
+        if (rest.substr(0, space) == "+")
+            break;
+        words.emplace_back(rest.substr(0, space));
+        if (space == std::string_view::npos)
+            break;
+        rest.remove_prefix(space + 1);
+    }
+    return words;
+}
+
 // A code's colours, band 1 first, when every word names one.
 std::optional<drawings::Drawing> bands_drawing(std::span<const std::string> words)
 {
@@ -158,7 +180,10 @@ drawings::Drawing row_drawing(std::span<const std::string> arguments, std::strin
             return *drawn;
         return {};
     }
-    if (command == "decode" || command == "measured") {
+    // A measured part's own code beside the line that judges it.
+    if (command == "measured" && line.starts_with("reading "))
+        return {};
+    if (command == "decode" || (command == "measured" && line.starts_with("marked "))) {
         const std::span<const std::string> words = arguments.subspan(command == "decode" ? 1 : 2);
         std::vector<std::string> code;
         for (const std::string& word : words) {
@@ -179,29 +204,13 @@ drawings::Drawing row_drawing(std::span<const std::string> arguments, std::strin
             return drawings::ChipDrawing{code[0]};
         return {};
     }
-    if (command == "encode") {
-        // "4 bands: yellow violet red gold; 5 bands: ...; SMD: 472, 4701": the
+    if (command == "encode" || (command == "measured" && line.starts_with("could be "))) {
+        // "4 bands: yellow violet red gold; 5 bands: ...; SMD: 472, 4701", or a
+        // standard value's "4 bands yellow violet red gold; 5 bands ...": the
         // 4-band code, or the 5-band one where a value needs three digits.
-        const std::string ended = std::string(line) + ";";
-        for (const std::string_view code : {"4 bands: ", "5 bands: "}) {
-            const auto listed = between(ended, code, ";");
-            if (!listed)
-                continue;
-            std::vector<std::string> words;
-            std::string_view rest = *listed;
-            while (!rest.empty()) {
-                const std::size_t space = rest.find(' ');
-                // "yellow violet red + tolerance band": the bands there are.
-                if (rest.substr(0, space) == "+")
-                    break;
-                words.emplace_back(rest.substr(0, space));
-                if (space == std::string_view::npos)
-                    break;
-                rest.remove_prefix(space + 1);
-            }
-            if (auto bands = bands_drawing(words))
+        for (const std::string_view label : {"4 bands: ", "5 bands: ", "4 bands ", "5 bands "})
+            if (auto bands = bands_drawing(band_words(line, label)))
                 return *bands;
-        }
         return {};
     }
     return {};
