@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "workbench/answers_view.h"
 #include "workbench/drawings/drawing_painter.h"
 
 namespace vellisk::workbench {
@@ -24,6 +25,29 @@ int row_width(const QStyleOptionViewItem& option)
     return option.rect.width();
 }
 
+// A row's drawings, all of them where the row holds a list.
+std::vector<drawings::Drawing> drawings_at(const QModelIndex& index)
+{
+    const QVariant all = index.data(all_drawings_role);
+    if (all.canConvert<std::vector<drawings::Drawing>>())
+        return all.value<std::vector<drawings::Drawing>>();
+    drawings::Drawing one = drawings::drawing_at(index);
+    if (std::holds_alternative<std::monostate>(one))
+        return {};
+    return {one};
+}
+
+// The room the drawings take side by side, a gap between each two.
+QSize drawings_size(const std::vector<drawings::Drawing>& drawn, const QFont& font)
+{
+    QSize total;
+    for (const drawings::Drawing& drawing : drawn) {
+        const QSize one = drawings::drawing_size(drawing, font);
+        total = QSize(total.width() + (total.width() > 0 ? gap : 0) + one.width(), std::max(total.height(), one.height()));
+    }
+    return total;
+}
+
 // Where the text goes in a row of `width`, before a drawing of `drawn`.
 int text_room(int width, QSize drawn)
 {
@@ -36,7 +60,7 @@ QSize AnswerDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelI
 {
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
-    const QSize drawn = drawings::drawing_size(drawings::drawing_at(index), item.font);
+    const QSize drawn = drawings_size(drawings_at(index), item.font);
     const int width = row_width(option);
     const QRect text = item.fontMetrics.boundingRect(QRect(0, 0, text_room(width, drawn), 100000), text_flags,
                                                      item.text);
@@ -47,8 +71,8 @@ void AnswerDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
 {
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
-    const drawings::Drawing drawing = drawings::drawing_at(index);
-    const QSize drawn = drawings::drawing_size(drawing, item.font);
+    const std::vector<drawings::Drawing> drawing = drawings_at(index);
+    const QSize drawn = drawings_size(drawing, item.font);
     const QString text = item.text;
     // The row's panel (selection, focus) as the style draws it, then the text and the drawing on it.
     item.text.clear();
@@ -71,14 +95,20 @@ void AnswerDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     painter->setFont(item.font);
     painter->drawText(text_area, text_flags | (left_to_right ? Qt::AlignLeft : Qt::AlignRight), text);
     if (!drawn.isEmpty()) {
-        const int x = left_to_right ? cell.right() + 1 - drawn.width() : cell.left();
-        const int y = cell.top() + std::max(0, (cell.height() - drawn.height()) / 2);
         drawings::DrawingStyle look;
         look.ink = ink;
         look.paper = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
         look.font = item.font;
         look.direction = option.direction;
-        drawings::paint_drawing(*painter, QRect(QPoint(x, y), drawn), drawing, look);
+        // Side by side from the row's trailing end, the first nearest the text.
+        int x = left_to_right ? cell.right() + 1 - drawn.width() : cell.left() + drawn.width();
+        for (const drawings::Drawing& one : drawing) {
+            const QSize size = drawings::drawing_size(one, item.font);
+            const int left = left_to_right ? x : x - size.width();
+            const int y = cell.top() + std::max(0, (cell.height() - size.height()) / 2);
+            drawings::paint_drawing(*painter, QRect(QPoint(left, y), size), one, look);
+            x += left_to_right ? size.width() + gap : -(size.width() + gap);
+        }
     }
     painter->restore();
 }

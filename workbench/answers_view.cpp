@@ -33,7 +33,8 @@ AnswersView::AnswersView(const QString& name, QWidget* parent) : QListView(paren
     setResizeMode(QListView::Adjust);
 }
 
-void AnswersView::set_rows(const std::vector<std::string>& rows, const std::vector<drawings::Drawing>& drawn)
+void AnswersView::set_rows(const std::vector<std::string>& rows,
+                           const std::vector<std::vector<drawings::Drawing>>& drawn)
 {
     model_.clear();
     const int count = int(rows.size());
@@ -42,8 +43,10 @@ void AnswersView::set_rows(const std::vector<std::string>& rows, const std::vect
         item->setEditable(false);
         item->setData(item->text(), Qt::AccessibleTextRole);
         item->setData(tr("Answer %1 of %2").arg(i + 1).arg(count), Qt::AccessibleDescriptionRole);
-        if (std::size_t(i) < drawn.size() && !std::holds_alternative<std::monostate>(drawn[std::size_t(i)]))
-            item->setData(QVariant::fromValue(drawn[std::size_t(i)]), drawings::drawing_role);
+        if (std::size_t(i) < drawn.size() && !drawn[std::size_t(i)].empty()) {
+            item->setData(QVariant::fromValue(drawn[std::size_t(i)].front()), drawings::drawing_role);
+            item->setData(QVariant::fromValue(drawn[std::size_t(i)]), all_drawings_role);
+        }
         model_.appendRow(item);
     }
     // Current for the keyboard, not selected: the first answer is not picked

@@ -238,9 +238,9 @@ void Page::show_answer(Answers& answers, const CommandOutput& output)
     answers.slow->stop();
     const PageAnswer shown = page_answer(output, answers.fields, answers.operand_field, answers.operands);
     // The runner drops every answer but the last question's.
-    std::vector<drawings::Drawing> drawn;
+    std::vector<std::vector<drawings::Drawing>> drawn;
     for (const std::string& row : shown.rows)
-        drawn.push_back(row_drawing(answers.asked, row));
+        drawn.push_back(row_drawings(answers.asked, row));
     answers.view->set_rows(shown.rows, drawn);
     if (shown.field.empty()) {
         show_text(answers.note, QString::fromStdString(shown.message));

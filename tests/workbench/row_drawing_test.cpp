@@ -97,4 +97,15 @@ TEST(RowDrawing, EachCommandsLineDrawsWhatItSays)
         EXPECT_EQ(shape(row_drawing(c.arguments, c.line)), c.drawn) << c.line;
 }
 
+TEST(RowDrawing, AValuesCodesAreAllDrawn)
+{
+    const Words encode{"encode", "4k7", "--tolerance", "5%"};
+    std::vector<std::string> shapes;
+    for (const drawings::Drawing& drawing :
+         row_drawings(encode, "4 bands: yellow violet red gold; 5 bands: yellow violet black brown gold; SMD: 472, 4701"))
+        shapes.push_back(shape(drawing));
+    EXPECT_EQ(shapes, (Words{"bands: yellow violet red gold", "bands: yellow violet black brown gold", "chip: 472"}));
+    EXPECT_EQ(row_drawings(Words{"encode", "1.23456"}, "4 bands: none; 5 bands: none; SMD: none").size(), 0u);
+}
+
 } // namespace

@@ -216,4 +216,22 @@ drawings::Drawing row_drawing(std::span<const std::string> arguments, std::strin
     return {};
 }
 
+std::vector<drawings::Drawing> row_drawings(std::span<const std::string> arguments, std::string_view line)
+{
+    std::vector<drawings::Drawing> drawn;
+    if (!arguments.empty() && arguments[0] == "encode") {
+        // "4 bands: ...; 5 bands: ...; SMD: 472, 4701"
+        for (const std::string_view label : {"4 bands: ", "5 bands: "})
+            if (auto bands = bands_drawing(band_words(line, label)))
+                drawn.push_back(*bands);
+        const std::string ended = std::string(line) + ",";
+        if (const auto marking = between(ended, "SMD: ", ","); marking && *marking != "none" && !marking->empty())
+            drawn.push_back(drawings::ChipDrawing{std::string(*marking)});
+        return drawn;
+    }
+    if (auto one = row_drawing(arguments, line); !std::holds_alternative<std::monostate>(one))
+        drawn.push_back(std::move(one));
+    return drawn;
+}
+
 } // namespace vellisk::workbench

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "workbench/drawings/drawing.h"
 
@@ -17,6 +18,10 @@ namespace vellisk::workbench {
 // The drawing for `line`, one of the lines `vellisk ARGUMENTS...` printed;
 // none when the line draws nothing.
 drawings::Drawing row_drawing(std::span<const std::string> arguments, std::string_view line);
+
+// Every drawing for the line, the first being row_drawing's: a value's codes
+// give its 4-band and 5-band codes and its first SMD marking on a chip.
+std::vector<drawings::Drawing> row_drawings(std::span<const std::string> arguments, std::string_view line);
 
 // A network as the answers write it ("1.2 kΩ + (68 Ω || 68 Ω)"), or none when
 // the text is not one.
