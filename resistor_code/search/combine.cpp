@@ -94,6 +94,9 @@ public:
 
     double target() const { return ohms_; }
     std::size_t count() const { return count_; }
+    // The highest resistance that is not hopeless, with room for the rounding
+    // of the products that are checked against it.
+    double reach() const { return (ohms_ + bound_ + 1e-14 * (ohms_ + bound_)) * (1 + 1e-12); }
 
     // True when a network this far from the target, in double precision, cannot win.
     // A resistance from up to four positive parts is off by a few units in the
@@ -347,6 +350,14 @@ struct Search {
             // Past hope for every partner: a series only grows, a parallel never exceeds x.
             if (outer == Join::series && chooser.hopeless(x.ohms - target))
                 break;
+            // From one table, a partner that is not a repeat is at least x
+            // (at least x/2 when all four are in parallel), so the whole is at
+            // least 2x, x/2 or x/3: past reach from here on.
+            if (first == second) {
+                const double least = outer == Join::series ? 2 * x.ohms : x.ohms / (first == Join::series ? 2 : 3);
+                if (least > chooser.reach())
+                    break;
+            }
             if (outer == Join::parallel && chooser.hopeless(target - x.ohms))
                 continue;
             const double wanted = partner(outer, target, x.ohms);
@@ -390,6 +401,12 @@ struct Search {
                 if (outer == Join::series && chooser.hopeless(target - joined_ohms(Join::series, v[a], v[b])))
                     continue;
                 if (outer == Join::parallel && chooser.hopeless(joined_ohms(Join::parallel, v[a], v[b]) - target))
+                    break;
+                // When b is the first of the three, the pair is at least b/2
+                // (in parallel) or 2b (in series), so the whole is at least
+                // a + b/3 or a || 3b: past reach from here on.
+                if (middle == inner
+                    && (outer == Join::series ? v[a] + v[b] / 3 : joined_ohms(Join::parallel, v[a], 3 * v[b])) > chooser.reach())
                     break;
                 at = shrink_to(t, at, partner(middle, rest, v[b]));
                 visit_around(t.size(), at, target, chooser.count(), [&](std::size_t k) {
