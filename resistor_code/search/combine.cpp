@@ -94,9 +94,10 @@ public:
 
     double target() const { return ohms_; }
     std::size_t count() const { return count_; }
-    // The highest resistance that is not hopeless, with room for the rounding
-    // of the products that are checked against it.
+    // The highest and lowest resistance that is not hopeless, with room for
+    // the rounding of the products that are checked against them.
     double reach() const { return (ohms_ + bound_ + 1e-14 * (ohms_ + bound_)) * (1 + 1e-12); }
+    double floor() const { return (ohms_ - bound_ - 1e-14 * (ohms_ + bound_)) * (1 - 1e-12); }
 
     // True when a network this far from the target, in double precision, cannot win.
     // A resistance from up to four positive parts is off by a few units in the
@@ -342,7 +343,10 @@ struct Search {
         const auto& right = table(second);
         const double target = chooser.target();
         std::size_t at = right.size();
-        for (std::size_t i = 0; i < left.size(); ++i) {
+        // In parallel the whole is below x: those below the lowest in reach
+        // are hopeless now and stay so, as the bound only falls.
+        const std::size_t start = outer == Join::parallel ? first_not_below(left, chooser.floor()) : 0;
+        for (std::size_t i = start; i < left.size(); ++i) {
             // Checked every so often: a step of this loop is short.
             if (i % 1024 == 0 && stopped())
                 return;
@@ -396,7 +400,13 @@ struct Search {
                 break;
             const double rest = partner(outer, target, v[a]);
             std::size_t at = t.size();
-            for (std::size_t b = 0; b < v.size(); ++b) {
+            // In series the whole is below a + b: those with a + b below the
+            // lowest in reach are hopeless now and stay so.
+            const std::size_t from =
+                outer == Join::series
+                    ? std::size_t(std::lower_bound(v.begin(), v.end(), chooser.floor() - v[a]) - v.begin())
+                    : 0;
+            for (std::size_t b = from; b < v.size(); ++b) {
                 // b || pair is below b, so a + it below a + b; b + pair is above b.
                 if (outer == Join::series && chooser.hopeless(target - joined_ohms(Join::series, v[a], v[b])))
                     continue;
