@@ -9,6 +9,7 @@
 #include "cli/command_list.h"
 #include "cli/option_values.h"
 #include "resistor_code/numbers/value_text.h"
+#include "resistor_code/part_code/iec_colours.h"
 
 namespace vellisk::cli {
 
@@ -52,12 +53,23 @@ code::Outcome<LineAnswer> measured_answer(const std::vector<std::string_view>& w
     if (words.empty())
         return code::BadValue{"no reading: expected a reading, then the code if there is one, such as 4.62k yellow "
                               "violet red gold"};
-    const auto reading = code::parse_value(words[0]);
+    // "4.7 kΩ" typed as two words is one reading: a second word that only
+    // completes the first, a prefix or a unit, belongs to it.
+    std::string text(words[0]);
+    std::size_t code_from = 1;
+    if (words.size() > 1 && !code::colour_named(words[1])) {
+        const std::string joined = text + " " + std::string(words[1]);
+        if (std::holds_alternative<code::Decimal>(code::parse_value(joined))) {
+            text = joined;
+            code_from = 2;
+        }
+    }
+    const auto reading = code::parse_value(text);
     if (const auto* bad = std::get_if<code::BadValue>(&reading))
         return *bad;
     std::optional<std::vector<std::string_view>> code;
-    if (words.size() > 1)
-        code.emplace(words.begin() + 1, words.end());
+    if (words.size() > code_from)
+        code.emplace(words.begin() + std::ptrdiff_t(code_from), words.end());
     return answered(code::measured(std::get<code::Decimal>(reading), asked.accuracy, asked.series, code),
                     [&](const code::Measured& answer) {
                         return json ? answers::measured_json(answer)
@@ -75,8 +87,8 @@ int run_measured(const Arguments& arguments, const Streams& streams)
     if (reads_lines(arguments.operands))
         return run_batch(streams, json,
                          [&](std::string_view line) { return measured_answer(words_of(line), question, json); });
-    // The reading is one word however it is written ("4.7 kΩ"); the code's
-    // words are split as decode splits them.
+    // The first operand is the reading however it is written ("4.7 kΩ");
+    // the code's words are split as decode splits them.
     std::vector<std::string_view> words{arguments.operands[0]};
     for (std::size_t i = 1; i < arguments.operands.size(); ++i)
         for (const std::string_view word : words_of(arguments.operands[i]))

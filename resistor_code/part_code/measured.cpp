@@ -47,8 +47,8 @@ bool meets(const Range& a, const Range& b) { return compare(a.low, b.high) <= 0 
 Verdict verdict_of(const Range& meter, const Range& part)
 {
     if (compare(part.low, meter.low) <= 0 && compare(meter.high, part.high) <= 0)
-        return Verdict::in_spec;
-    return meets(meter, part) ? Verdict::unsure : Verdict::out_of_spec;
+        return Verdict::within;
+    return meets(meter, part) ? Verdict::unsure : Verdict::outside;
 }
 
 CodeCheck checked(const Range& meter, Decimal reading, Decimal ohms, std::optional<Decimal> tolerance)
@@ -147,8 +147,8 @@ std::vector<CouldBe> standard_values(const Range& meter, Decimal reading, std::s
 std::string_view verdict_words(Verdict verdict)
 {
     switch (verdict) {
-    case Verdict::in_spec: return "in spec";
-    case Verdict::out_of_spec: return "out of spec";
+    case Verdict::within: return "in spec";
+    case Verdict::outside: return "out of spec";
     case Verdict::unsure: return "unsure";
     }
     return {};

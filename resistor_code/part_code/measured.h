@@ -21,12 +21,12 @@ namespace vellisk::code {
 // part, and the standard values that might match it span decades.
 inline constexpr Decimal max_accuracy_percent{5, 1};
 
-// What the two ranges say: the meter's lies wholly inside the part's (in
-// spec), the two do not meet (out of spec), or they overlap and the meter
+// What the two ranges say: the meter's lies wholly inside the part's
+// (within), the two do not meet (outside), or they overlap and the meter
 // cannot tell (unsure).
-enum class Verdict { in_spec, out_of_spec, unsure };
+enum class Verdict { within, outside, unsure };
 
-// "in spec", "out of spec", "unsure".
+// The words the answers use for each.
 std::string_view verdict_words(Verdict verdict);
 
 // A code's reading of the part against the meter.

@@ -573,10 +573,10 @@ TEST(Program, OptionsMayComeBeforeTheCommandWithOrWithoutADisplay)
     }
 }
 
-TEST(Program, MeasuredSaysWhetherAPartIsInSpecAndWhatItCouldBe)
+TEST(Program, MeasuredSaysWhetherAPartIsWithinItsToleranceAndWhatItCouldBe)
 {
     const Result text = run({"measured", "4.9k", "yellow", "violet", "red", "brown"});
-    // A verdict is an answer, not an error: out of spec exits 0.
+    // A verdict is an answer, not an error: a part outside its tolerance exits 0.
     EXPECT_EQ(text.exit_code, 0);
     EXPECT_EQ(text.out, "reading 4.9 kΩ ±1 % (4.851 kΩ … 4.949 kΩ)\n"
                         "marked 4.7 kΩ ±1 % (4.653 kΩ … 4.747 kΩ): the reading is +4.26 % off, out of spec\n"
@@ -611,6 +611,9 @@ TEST(Program, MeasuredSaysWhetherAPartIsInSpecAndWhatItCouldBe)
     EXPECT_EQ(batch.err, "vellisk: line 2: '4..7' is not a value: expected a resistance such as 4700, 4.7k, 4.7 kΩ, "
                          "4k7 or R47\n");
     EXPECT_NE(run({"measured", "1k", "--json"}).out.find(", \"code\": null, "), std::string::npos);
+    // A reading typed as two words, a number and its prefix or unit, is one reading.
+    EXPECT_EQ(run({"measured", "4.9", "k", "yellow", "violet", "red", "brown"}).out, text.out);
+    EXPECT_EQ(run({"measured", "-"}, with_input("10 R 10R\n")).out, run({"measured", "10", "10R"}).out);
 
     const std::pair<std::vector<std::string>, std::string> refused[] = {
         {{"measured", "1k", "--accuracy", "60%"}, "vellisk: an accuracy of 60 % says little of a part: expected 0 to 50 %\n"},
