@@ -26,9 +26,7 @@ public:
     void set_rows(const std::vector<std::string>& rows, const std::vector<std::vector<drawings::Drawing>>& drawn = {});
     // What an empty view says instead: what the page still needs to ask.
     void set_placeholder(const QString& text);
-    QString placeholder() const { return placeholder_; }
     QStringList rows() const;
-    QStandardItemModel* answers() { return &model_; }
 
     // The selected rows' text, one a line, or every row's when none is selected.
     QString chosen_text() const;

@@ -201,12 +201,6 @@ void Page::show_message(std::string_view field, const QString& message)
         control->setAccessibleDescription(message);
 }
 
-QString Page::message_of(std::string_view field) const
-{
-    const QLabel* label = messages_.value(qt(field));
-    return label ? label->text() : QString();
-}
-
 void Page::ask(Answers& answers, const Question& question, std::vector<OperandWords> operands)
 {
     answers.operands = std::move(operands);
@@ -248,7 +242,6 @@ void Page::show_answer(Answers& answers, const CommandOutput& output)
         show_text(answers.note, {});
         show_message(shown.field, QString::fromStdString(shown.message));
     }
-    emit answered();
 }
 
 void Page::remember_fields()

@@ -24,21 +24,14 @@ class QVBoxLayout;
 
 namespace vellisk::workbench {
 
-// What every page shares: a form of named fields, each with room for a
-// message beside it; answer views that follow the fields as the user types;
+// What every page shares: forms of named fields, each with room for a
+// message under it; answer views that follow the fields as the user types;
 // and the fields' values remembered between runs.
 class Page : public QWidget {
     Q_OBJECT
 public:
     // `group` names the page's settings.
     Page(const QString& group, QWidget* parent = nullptr);
-
-    // The message beside a field, empty when it has none.
-    QString message_of(std::string_view field) const;
-
-signals:
-    // An answer came and is shown.
-    void answered();
 
 protected:
     // One of the page's answer views, with what it runs and where its messages go.
@@ -75,7 +68,6 @@ protected:
     // Reads the fields and asks the page's questions.
     virtual void refresh() = 0;
 
-    QVBoxLayout* column() const { return column_; }
     // Shows or hides a field's whole row, its caption and message with it.
     void show_field(std::string_view field, bool shown);
     void show_message(std::string_view field, const QString& message);
