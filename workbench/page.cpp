@@ -196,9 +196,12 @@ void Page::show_message(std::string_view field, const QString& message)
     if (!label || label->text() == message)
         return;
     show_text(label, message);
-    // Beside its field for the eye, and in its description for the ear.
-    if (QWidget* control = label->parentWidget()->findChild<QWidget*>(qt(field)))
-        control->setAccessibleDescription(message);
+    // Under its field for the eye, and in its description for the ear; once
+    // put right, the field's description is its hint again.
+    if (QWidget* control = label->parentWidget()->findChild<QWidget*>(qt(field))) {
+        const auto* line = qobject_cast<QLineEdit*>(control);
+        control->setAccessibleDescription(message.isEmpty() && line ? line->placeholderText() : message);
+    }
 }
 
 void Page::ask(Answers& answers, const Question& question, std::vector<OperandWords> operands)

@@ -240,11 +240,17 @@ TEST_F(Workbench, ABadFieldGetsItsMessageBesideIt)
         EXPECT_TRUE(message->text().contains(QString::fromUtf8(text).section(QLatin1Char(' '), -1)))
             << field << ": " << message->text().toStdString();
         EXPECT_TRUE(find<AnswersView>("findAnswers")->rows().isEmpty()) << field;
+        EXPECT_EQ(find<QWidget>(field)->accessibleDescription(), message->text()) << field;
         fill({{field, ""}});
         if (std::string(field) == "findTarget")
             fill({{field, "1k"}});
         EXPECT_EQ(rows_once("findAnswers", good), good) << field;
         EXPECT_TRUE(message->text().isEmpty()) << field;
+        // Heard as well as seen, and gone with the fault.
+        QWidget* control = find<QWidget>(field);
+        if (auto* line = qobject_cast<QLineEdit*>(control)) {
+            EXPECT_EQ(control->accessibleDescription(), line->placeholderText()) << field;
+        }
     }
     // A measured part's bad code is told beside the code, not the reading.
     fill({{"measReading", "4.6k"}, {"measCode", "yellow purpleish red"}});
