@@ -24,7 +24,7 @@ std::string_view first_option(std::string_view message)
     return {};
 }
 
-// "--min: '1x' is not..." reads beside the field as "'1x' is not...".
+// "--min: '1x' is not..." reads under the field as "'1x' is not...".
 std::string without_option(std::string_view message, std::string_view option)
 {
     if (!option.empty() && message.starts_with(option) && message.substr(option.size()).starts_with(": "))

@@ -25,7 +25,7 @@ struct OptionField {
 };
 
 // What a page shows of a command's output: the answer's rows, and a message
-// either beside one field (a refusal that names its option, or the operand's
+// either with one field (a refusal that names its option, or the operand's
 // field for one that names none) or under the answers (a note on an answer).
 struct PageAnswer {
     std::vector<std::string> rows;
@@ -34,7 +34,7 @@ struct PageAnswer {
 };
 
 // Operands typed in a field of their own (a measured part's code beside its
-// reading): a refusal that quotes one of them goes beside that field.
+// reading): a refusal that quotes one of them goes with that field.
 struct OperandWords {
     std::string_view field;
     std::vector<std::string> words;
