@@ -68,8 +68,10 @@ PartsPage::PartsPage(QWidget* parent) : QWidget(parent), table_(new QTableWidget
 
     connect(table_, &QTableWidget::itemChanged, this, &PartsPage::edited);
     connect(add, &QPushButton::clicked, this, [this] {
-        // A new row to type into: 1 kΩ, which the user edits in place.
+        // A new row to type into: 1 kΩ, its value open for editing in place.
         add_part({code::Decimal{1, 3}, std::nullopt});
+        table_->setFocus();
+        table_->editItem(table_->currentItem());
     });
     connect(remove, &QPushButton::clicked, this, &PartsPage::remove_chosen);
     connect(open_button, &QPushButton::clicked, this, &PartsPage::open_chosen);
