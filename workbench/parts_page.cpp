@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QKeyEvent>
 #include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -74,6 +75,8 @@ PartsPage::PartsPage(QWidget* parent) : QWidget(parent), table_(new QTableWidget
         table_->editItem(table_->currentItem());
     });
     connect(remove, &QPushButton::clicked, this, &PartsPage::remove_chosen);
+    // Delete on the table removes the chosen rows, as in any list (an open editor keeps the key).
+    table_->installEventFilter(this);
     connect(open_button, &QPushButton::clicked, this, &PartsPage::open_chosen);
     connect(import_button, &QPushButton::clicked, this, &PartsPage::import_chosen);
     connect(save_button, &QPushButton::clicked, this, &PartsPage::save);
@@ -93,6 +96,16 @@ PartsPage::PartsPage(QWidget* parent) : QWidget(parent), table_(new QTableWidget
         open(remembered);
     else
         show_parts();
+}
+
+bool PartsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Delete)) {
+        remove_chosen();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QString PartsPage::message() const { return message_->text(); }

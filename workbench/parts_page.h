@@ -56,6 +56,9 @@ public:
 signals:
     void parts_changed();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void show_parts();
     void edited(QTableWidgetItem* item);

@@ -407,6 +407,16 @@ TEST_F(Workbench, MyPartsAreEditedSortedSavedAndUsedByTheFinder)
     EXPECT_EQ(table->item(2, 1)->text(), "3");
     EXPECT_TRUE(parts->unsaved());
 
+    // Delete removes the chosen row; the import above is put back by hand.
+    table->setFocus();
+    table->clearSelection();
+    table->selectRow(2);
+    QTest::keyClick(table, Qt::Key_Delete);
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(1, 0)->text(), "100 Ω");
+    parts->add_part({vellisk::code::Decimal{1, 4}, 3});
+    EXPECT_EQ(table->rowCount(), 3);
+
     // A file that is not a parts list is refused by line, and the list stays.
     EXPECT_FALSE(parts->open(QString::fromStdString(file_with("bad.txt", "10k\nten 3\n"))));
     EXPECT_TRUE(parts->message().contains("line 2")) << parts->message().toStdString();
