@@ -20,6 +20,14 @@ struct DividerAnswer {
     code::Decimal tolerance_percent;
     code::Dividers best;
     std::optional<code::Decimal> wanted_exactly = std::nullopt; // the ratio as given, when it was (--ratio)
+    // A three-terminal adjustable regulator: its reference in volts (then
+    // `wanted` is the output in volts) and its adjust pin's current in amps.
+    std::optional<double> adjust = std::nullopt;
+    double adj_current = 0;
+    // A second aim, when there is one: R1 + R2 in ohms, or the current through R1 in amps.
+    std::optional<double> total_aim = std::nullopt, r1_current_aim = std::nullopt;
+    // The side held at a part the user has (--r1, --r2), as an index into the bin.
+    std::optional<std::size_t> held_r1 = std::nullopt, held_r2 = std::nullopt;
 };
 
 // Where each resistor goes, in words: "R1 from the input to the tap, which is

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Qt has taken its own options out of argv; the window has none of its
     // own, and the workbench, which `vellisk workbench` starts, has its own.
-    if (argc > 1 && argv[1] == vellisk::cli::workbench_argument)
-        return vellisk::run_workbench(std::vector<std::string>(argv + 2, argv + argc));
+    if (argc > 0 && std::filesystem::path(argv[0]).filename() == vellisk::cli::workbench_program_name)
+        return vellisk::run_workbench(std::vector<std::string>(argv + 1, argv + argc));
     if (argc > 1) {
         const std::vector<std::string> leftover(argv + 1, argv + argc);
         std::fprintf(stderr, "vellisk: %s\nTry 'vellisk --help'.\n", vellisk::cli::leftover_message(leftover).c_str());

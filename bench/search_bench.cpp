@@ -26,6 +26,16 @@ BENCHMARK_CAPTURE(combine, E48_1_to_10M, ESeries::E48, "1", "10M", "1234.5678")-
 BENCHMARK_CAPTURE(combine, E24_1_to_10M, ESeries::E24, "1", "10M", "1234.5678")->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(combine, E192_1m_to_1T, ESeries::E192, "1m", "1T", "1234.5678")->Arg(4)->Unit(benchmark::kMillisecond);
 
+// The same with the first 20 of each part count: what --count 20 adds.
+void combine_ranked(benchmark::State& state, const char* low, const char* high)
+{
+    for (auto _ : state) {
+        const PartsBin bin = std::get<PartsBin>(series_bin(ESeries::E192, value(low), value(high)));
+        benchmark::DoNotOptimize(NetworkSearch(bin).ranked(value("1234.5678"), 4, {int(state.range(0))}));
+    }
+}
+BENCHMARK_CAPTURE(combine_ranked, E192_1_to_10M, "1", "10M")->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+
 // A batch: 20 targets from 1 mΩ to 1 TΩ over every E192 value in that
 // range, one search (its tables built once) for all of them.
 void combine_batch(benchmark::State& state)
@@ -50,6 +60,21 @@ void divider(benchmark::State& state, ESeries series)
     }
 }
 BENCHMARK_CAPTURE(divider, E192, ESeries::E192)->Unit(benchmark::kMillisecond);
+
+// The trade-off front for a regulator's output and a total of 20 kΩ: five
+// entries of each size, each one bounded nearest search.
+void divider_total(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const PartsBin bin = std::get<PartsBin>(series_bin(ESeries::E192, value("1k"), value("1M")));
+        DividerAim aim;
+        aim.measure = DividerMeasure::output;
+        aim.wanted = quotient(value("0.8"), value("3.3"));
+        aim.total_ohms = fraction_of(value("20k"));
+        benchmark::DoNotOptimize(DividerSearch(bin).ranked(aim, {int(state.range(0))}));
+    }
+}
+BENCHMARK(divider_total)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(divider, E24, ESeries::E24)->Unit(benchmark::kMillisecond);
 
 // How the search grows with the number of values: E192 over 1, 2, 3... decades.

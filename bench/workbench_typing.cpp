@@ -67,6 +67,16 @@ int main(int argc, char* argv[])
         longest_gap = std::max(longest_gap, since_tick.restart());
     });
 
+    // The same timer with nothing to do, for the machine's own share of the stalls.
+    {
+        longest_gap = 0;
+        since_tick.start();
+        ticker.start(1);
+        QTest::qWait(2000);
+        ticker.stop();
+        std::printf("no search: longest stall of the window over 2 s: %lld ms\n", static_cast<long long>(longest_gap));
+    }
+
     const Case cases[] = {
         {"E24, 4 parts, 1 Ω-10 MΩ", "E24", 4, "1", "10M"},
         {"E192, 4 parts, 1 Ω-10 MΩ", "E192", 4, "1", "10M"},

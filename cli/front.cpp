@@ -58,9 +58,9 @@ int start_window(char* argv[], std::string_view window_program)
 
 } // namespace
 
-int start_window_program(std::span<const std::string> arguments)
+int start_window_program(std::string_view name, std::span<const std::string> arguments)
 {
-    std::vector<std::string> words{"vellisk"};
+    std::vector<std::string> words{std::string(name)};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words)

@@ -21,13 +21,15 @@ bool for_the_command_line(std::span<const std::string> arguments);
 // window's own): a usage error message, without the "vellisk: " before it.
 std::string leftover_message(std::span<const std::string> leftover);
 
-// The argument the window program reads as "open the workbench", before
-// the workbench's own options.
-inline constexpr std::string_view workbench_argument = "--workbench";
+// The name the window program is started by to open the workbench, whose
+// own options follow. Only `vellisk workbench` starts it so: no argument a
+// user can give the window opens it.
+inline constexpr std::string_view workbench_program_name = "vellisk-workbench";
 
-// Replaces this process with the window program, given `arguments`. Returns
-// only when it cannot start, with the exit code after saying why.
-int start_window_program(std::span<const std::string> arguments);
+// Replaces this process with the window program, started as `name` with
+// `arguments`. Returns only when it cannot start, with the exit code after
+// saying why.
+int start_window_program(std::string_view name, std::span<const std::string> arguments);
 
 // Runs the program: a command, or the window program at `window_program`
 // (relative to the folder this program's file is in) with `argv` untouched.

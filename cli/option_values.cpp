@@ -31,4 +31,15 @@ code::Outcome<code::Decimal> read_volts(const char* option, const std::string& t
     return value;
 }
 
+code::Outcome<code::Decimal> read_amps(const char* option, const std::string& text, bool zero_allowed)
+{
+    const auto value = code::parse_quantity(text, code::Quantity::current);
+    if (const auto* bad = std::get_if<code::BadValue>(&value))
+        return code::BadValue{std::string(option) + ": " + bad->message};
+    if (!zero_allowed && std::get<code::Decimal>(value).significand == 0)
+        return code::BadValue{std::string(option) + ": " + code::quoted(text)
+                              + " is not a current: expected a current above 0, such as 0.05, 50mA, 50 µA or 5e-5"};
+    return value;
+}
+
 } // namespace vellisk::cli

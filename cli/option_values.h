@@ -21,4 +21,7 @@ code::Outcome<code::Decimal> read_resistance(const char* option, const std::stri
 // if you like, or V as the decimal point (3V3); above 0.
 code::Outcome<code::Decimal> read_volts(const char* option, const std::string& text);
 
+// Amperes: a number as volts are written, then "A" if you like; above 0, or 0 too when `zero_allowed`.
+code::Outcome<code::Decimal> read_amps(const char* option, const std::string& text, bool zero_allowed);
+
 } // namespace vellisk::cli

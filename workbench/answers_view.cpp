@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/answers_view.h"
 
-#include "workbench/drawings/drawing_delegate.h"
+#include "workbench/answer_delegate.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -27,7 +27,10 @@ AnswersView::AnswersView(const QString& name, QWidget* parent) : QListView(paren
     setTextElideMode(Qt::ElideNone);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     // Each row's drawing at its trailing end, the text before it.
-    setItemDelegate(new drawings::DrawingDelegate(this));
+    setItemDelegate(new AnswerDelegate(this));
+    // Rows as wide as the list, laid out again as it is resized.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setResizeMode(QListView::Adjust);
 }
 
 void AnswersView::set_rows(const std::vector<std::string>& rows, const std::vector<drawings::Drawing>& drawn)

@@ -19,7 +19,9 @@ protected:
 private:
     const PartsPage* parts_;
     QComboBox *form_, *source_;
-    QLineEdit *ratio_, *in_, *out_, *ref_, *adj_current_, *total_, *min_, *max_;
+    QLineEdit *ratio_, *in_, *out_, *ref_, *adj_current_, *total_, *current_, *r1_, *r2_, *min_, *max_, *exclude_,
+        *tolerance_;
+    QSpinBox* ranked_;
     Answers* answers_;
 };
 

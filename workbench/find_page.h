@@ -20,7 +20,7 @@ private:
     const PartsPage* parts_;
     QLineEdit *target_, *min_, *max_, *exclude_, *tolerance_;
     QComboBox* source_;
-    QSpinBox* count_;
+    QSpinBox *count_, *ranked_;
     QCheckBox* not_target_;
     Answers* answers_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/markings_page.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -74,6 +75,9 @@ MeasuredPage::MeasuredPage(QWidget* parent) : Page(QStringLiteral("measured"), p
     reading_ = add_line(names::meas_reading, tr("&Meter reads:"), tr("4.68k, 99.2 Ω"));
     accuracy_ = add_line(names::meas_accuracy, tr("Meter &accuracy:"), tr("1 % when empty"));
     code_ = add_line(names::meas_code, tr("&Code on the part:"), tr("bands or a marking, if you like"));
+    series_ = add_list(names::meas_series, tr("Could be from &series:"),
+                       {tr("E24 and E96"), QStringLiteral("E3"), QStringLiteral("E6"), QStringLiteral("E12"),
+                        QStringLiteral("E24"), QStringLiteral("E48"), QStringLiteral("E96"), QStringLiteral("E192")});
     answers_ = add_answers(names::meas_answers, tr("A&nswers:"), measured_fields(), names::meas_reading);
     remember_fields();
 }
@@ -84,7 +88,10 @@ void MeasuredPage::refresh()
     inputs.reading = reading_->text().toStdString();
     inputs.accuracy = accuracy_->text().toStdString();
     inputs.code = code_->text().toStdString();
-    ask(*answers_, measured_question(inputs));
+    // The first item is the command's own default.
+    if (series_->currentIndex() > 0)
+        inputs.series = series_->currentText().toStdString();
+    ask(*answers_, measured_question(inputs), {{names::meas_code, listed_words(inputs.code)}});
 }
 
 } // namespace vellisk::workbench

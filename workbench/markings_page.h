@@ -30,6 +30,7 @@ protected:
 
 private:
     QLineEdit *reading_, *accuracy_, *code_;
+    QComboBox* series_;
     Answers* answers_;
 };
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "workbench/rules/row_drawing.h"
@@ -41,6 +42,7 @@ void show_text(QLabel* label, const QString& text)
     label->setWordWrap(!text.isEmpty());
     label->setTextInteractionFlags(text.isEmpty() ? Qt::NoTextInteraction : Qt::TextSelectableByMouse);
     label->setText(text);
+    label->setVisible(!text.isEmpty());
 }
 
 } // namespace
@@ -52,28 +54,44 @@ Page::Page(const QString& group, QWidget* parent) : QWidget(parent), group_(grou
 
 void Page::start_form()
 {
+    forms_ = new QHBoxLayout;
+    column_->addLayout(forms_);
+    side_form();
+}
+
+void Page::side_form()
+{
+    // A form's spacing would follow its parent's: the gap between two forms is an item of its own.
+    if (forms_->count() > 0)
+        forms_->addSpacing(24);
     form_ = new QFormLayout;
     form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    column_->addLayout(form_);
+    // Rows packed at the top, however tall the column beside it.
+    auto* packed = new QVBoxLayout;
+    packed->setContentsMargins(0, 0, 0, 0);
+    packed->addLayout(form_);
+    packed->addStretch(1);
+    forms_->addLayout(packed, 1);
 }
 
 void Page::add_row(std::string_view name, const QString& label, QWidget* field)
 {
     field->setObjectName(qt(name));
+    // The message goes under its field, in a row of its own shown only
+    // while there is a message.
     auto* message = new QLabel(this);
     message->setObjectName(qt(name) + QStringLiteral("Message"));
-    message->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    message->setVisible(false);
     messages_.insert(qt(name), message);
-    auto* row = new QHBoxLayout;
-    row->addWidget(field, 1);
-    row->addWidget(message, 1);
     if (label.isEmpty()) {
-        form_->addRow(row);
+        form_->addRow(field);
     } else {
         auto* caption = new QLabel(label, this);
         caption->setBuddy(field);
-        form_->addRow(caption, row);
+        form_->addRow(caption, field);
     }
+    form_->addRow(QString(), message);
+    rows_.insert(qt(name), {form_, field});
     QString accessible = label;
     accessible.remove(QLatin1Char('&'));
     if (accessible.endsWith(QLatin1Char(':')))
@@ -81,6 +99,17 @@ void Page::add_row(std::string_view name, const QString& label, QWidget* field)
     if (!accessible.isEmpty())
         field->setAccessibleName(accessible);
     fields_.push_back(field);
+}
+
+void Page::show_field(std::string_view field, bool shown)
+{
+    const auto row = rows_.value(qt(field));
+    if (!row.first)
+        return;
+    row.first->setRowVisible(row.second, shown);
+    // Its message row goes with it, and comes back only with a message.
+    if (QLabel* message = messages_.value(qt(field)))
+        row.first->setRowVisible(message, shown && !message->text().isEmpty());
 }
 
 void Page::add_helper_row(const QString& label, QWidget* helper) { form_->addRow(label, helper); }
@@ -145,6 +174,13 @@ Page::Answers* Page::add_answers(std::string_view name, const QString& label, st
     made->note = new QLabel(this);
     made->note->setObjectName(qt(name) + QStringLiteral("Note"));
     made->runner = new AnswerRunner([this, made](const CommandOutput& output) { show_answer(*made, output); }, this);
+    made->slow = new QTimer(this);
+    made->slow->setSingleShot(true);
+    made->slow->setInterval(300);
+    connect(made->slow, &QTimer::timeout, this, [made] {
+        if (made->runner->busy())
+            show_text(made->note, tr("Searching…"));
+    });
     made->fields = fields;
     made->operand_field = operand_field;
     column_->addWidget(caption);
@@ -171,14 +207,18 @@ QString Page::message_of(std::string_view field) const
     return label ? label->text() : QString();
 }
 
-void Page::ask(Answers& answers, const Question& question)
+void Page::ask(Answers& answers, const Question& question, std::vector<OperandWords> operands)
 {
+    answers.operands = std::move(operands);
     for (const OptionField& field : answers.fields)
         show_message(field.field, {});
     if (!answers.operand_field.empty())
         show_message(answers.operand_field, {});
+    for (const OperandWords& typed : answers.operands)
+        show_message(typed.field, {});
     if (question.arguments.empty()) {
         answers.runner->forget();
+        answers.slow->stop();
         answers.view->set_rows({});
         answers.view->set_placeholder(QString::fromStdString(question.waiting));
         answers.view->setToolTip({});
@@ -188,13 +228,15 @@ void Page::ask(Answers& answers, const Question& question)
     answers.view->set_placeholder({});
     answers.asked = question.arguments;
     answers.runner->ask(question.arguments);
+    answers.slow->start();
     // The same question in a terminal, for whoever wants it there.
     answers.view->setToolTip(tr("Same as: %1").arg(command_text(question.arguments)));
 }
 
 void Page::show_answer(Answers& answers, const CommandOutput& output)
 {
-    const PageAnswer shown = page_answer(output, answers.fields, answers.operand_field);
+    answers.slow->stop();
+    const PageAnswer shown = page_answer(output, answers.fields, answers.operand_field, answers.operands);
     // The runner drops every answer but the last question's.
     std::vector<drawings::Drawing> drawn;
     for (const std::string& row : shown.rows)

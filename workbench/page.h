@@ -16,8 +16,10 @@
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QSpinBox;
+class QTimer;
 class QVBoxLayout;
 
 namespace vellisk::workbench {
@@ -45,9 +47,11 @@ protected:
         AnswersView* view = nullptr;
         QLabel* note = nullptr;
         AnswerRunner* runner = nullptr;
+        QTimer* slow = nullptr; // says "Searching…" when an answer is long in coming
         std::span<const OptionField> fields;
         std::string_view operand_field;
         std::vector<std::string> asked; // the question the shown rows answer
+        std::vector<OperandWords> operands;
     };
 
     QLineEdit* add_line(std::string_view name, const QString& label, const QString& hint);
@@ -59,17 +63,21 @@ protected:
                          std::string_view operand_field);
     // A row of the form that holds no input of its own (buttons that help fill one).
     void add_helper_row(const QString& label, QWidget* helper);
-    // A second form, for a page with two questions.
+    // A second form under the first, for a page with two questions.
     void start_form();
+    // A form beside the current one, for the fields a user changes less.
+    void side_form();
 
     // Asks the question and shows its answer when it comes.
-    void ask(Answers& answers, const Question& question);
+    void ask(Answers& answers, const Question& question, std::vector<OperandWords> operands = {});
     // Reads the fields back as saved, then saves them and refreshes on each change.
     void remember_fields();
     // Reads the fields and asks the page's questions.
     virtual void refresh() = 0;
 
     QVBoxLayout* column() const { return column_; }
+    // Shows or hides a field's whole row, its caption and message with it.
+    void show_field(std::string_view field, bool shown);
     void show_message(std::string_view field, const QString& message);
 
 private:
@@ -79,8 +87,10 @@ private:
 
     QString group_;
     QVBoxLayout* column_;
+    QHBoxLayout* forms_ = nullptr;
     QFormLayout* form_ = nullptr;
     QHash<QString, QLabel*> messages_;
+    QHash<QString, std::pair<QFormLayout*, QWidget*>> rows_;
     std::vector<QWidget*> fields_;
     std::vector<std::unique_ptr<Answers>> answers_;
     bool restoring_ = true; // until the saved values are read back: building the fields changes them

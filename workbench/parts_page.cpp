@@ -117,8 +117,10 @@ void PartsPage::edited(QTableWidgetItem* item)
     if (row >= parts_.size())
         return;
     const std::string text = item->text().toStdString();
+    // Showing the parts again below replaces every cell, this one included.
+    const int column = item->column();
     code::Part& part = parts_[row];
-    if (item->column() == 0) {
+    if (column == 0) {
         const auto value = read_value_cell(text);
         if (const auto* bad = std::get_if<code::BadValue>(&value)) {
             say(tr("Row %1: %2").arg(row + 1).arg(qt(bad->message)));
@@ -142,7 +144,7 @@ void PartsPage::edited(QTableWidgetItem* item)
     // The edited row may have moved: keep it current.
     for (int at = 0; at < int(parts_.size()); ++at)
         if (parts_[std::size_t(at)].ohms == kept.ohms) {
-            table_->setCurrentCell(at, item->column());
+            table_->setCurrentCell(at, column);
             break;
         }
 }
@@ -200,7 +202,7 @@ bool PartsPage::open(const QString& path)
     }
     parts_ = std::move(std::get<std::vector<code::Part>>(read));
     file_ = path;
-    settings().setValue(file_key, path);
+    save_value(file_key, path);
     unsaved_ = false;
     say(tr("Opened %1.").arg(QFileInfo(path).fileName()));
     changed(false);
@@ -232,7 +234,7 @@ bool PartsPage::save_to(const QString& path)
         return false;
     }
     file_ = path;
-    settings().setValue(file_key, path);
+    save_value(file_key, path);
     unsaved_ = false;
     say(tr("Saved %1.").arg(QFileInfo(path).fileName()));
     return true;

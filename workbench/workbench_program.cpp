@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -30,7 +31,6 @@ int run_workbench(const std::vector<std::string>& options)
     QApplication::setApplicationName(QString::fromUtf8(workbench::identity::wm_class));
     QApplication::setApplicationDisplayName(QString::fromUtf8(workbench::identity::name));
     QApplication::setDesktopFileName(QString::fromUtf8(workbench::identity::app_id));
-    QApplication::setWindowIcon(workbench_icon());
     // Fusion as it is: the program's own style only adds to a menu bar, which
     // the workbench has none of.
     QApplication::setStyle(QStringLiteral("Fusion"));
@@ -38,6 +38,10 @@ int run_workbench(const std::vector<std::string>& options)
     if (!stock.isEmpty())
         window.parts()->open(QFileInfo(stock).absoluteFilePath());
     window.show();
+    // The icon's seven renderings are read once the window is up: a dock
+    // finds the window's icon through its menu entry, by the class and id
+    // above, and reading them first would hold up the window by a tenth.
+    QTimer::singleShot(0, &window, [] { QApplication::setWindowIcon(workbench_icon()); });
     return QApplication::exec();
 }
 

@@ -3,6 +3,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
 class QListWidget;
 class QStackedWidget;
 
@@ -18,6 +21,7 @@ class WorkbenchWindow : public QWidget {
     Q_OBJECT
 public:
     explicit WorkbenchWindow(QWidget* parent = nullptr);
+    ~WorkbenchWindow() override;
 
     PartsPage* parts() const { return parts_; }
     QListWidget* page_list() const { return list_; }
@@ -27,6 +31,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Builds a page not built yet in place of its stand-in.
+    void build_page(int index);
+
+    QStringList titles_;
+    std::vector<std::function<QWidget*()>> makers_;
     QListWidget* list_;
     QStackedWidget* stack_;
     PartsPage* parts_;

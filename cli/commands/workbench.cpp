@@ -22,7 +22,7 @@ constexpr OptionRow workbench_options[] = {
 
 int run_workbench(const Arguments& arguments, const Streams& streams)
 {
-    std::vector<std::string> window{std::string(workbench_argument)};
+    std::vector<std::string> window;
     if (const auto stock = arguments.value("stock")) {
         if (*stock == "-")
             return refused(streams, UsageError{"--stock: the workbench reads its parts list from a file, not from standard input"});
@@ -33,7 +33,7 @@ int run_workbench(const Arguments& arguments, const Streams& streams)
         window.insert(window.end(), {"--stock", *stock});
     }
     flush_answers(streams);
-    return start_window_program(window);
+    return start_window_program(workbench_program_name, window);
 }
 
 } // namespace

@@ -158,12 +158,17 @@ private:
         return *c.built;
     }
 
-    const std::string& text_of(const Champion& c) const
+    const std::vector<std::string>& part_texts() const
     {
         if (part_texts_.empty())
-            part_texts_ = part_texts(bin_);
+            part_texts_ = code::part_texts(bin_);
+        return part_texts_;
+    }
+
+    const std::string& text_of(const Champion& c) const
+    {
         if (c.text.empty())
-            c.text = network_text(network_of(c), part_texts_);
+            c.text = network_text(network_of(c), part_texts());
         return c.text;
     }
 
@@ -191,7 +196,7 @@ private:
             for (const Part& part : bin_.parts)
                 part_values_.push_back(BigNatural::scaled(part.ohms, base_));
         for (const Waiting& w : waiting_) {
-            if (hopeless(w.error))
+            if (hopeless(w.error) || loses_to_exact(w.recipe))
                 continue;
             // The network itself is built only when it wins or a tie needs its text.
             Fraction ohms = w.recipe.exact_ohms(part_values_);
@@ -207,6 +212,22 @@ private:
                 champions_.pop_back();
         }
         waiting_.clear();
+    }
+
+    // When the last place is held by an exact network, an offer can take it
+    // only by being exact too and coming first by the rules for a tie: with
+    // fewer distinct values, or as many and a text that sorts first. Those
+    // two are cheap beside the exact resistance, and over a wide range of
+    // parts most of a search's exact looks are at such ties.
+    bool loses_to_exact(const Recipe& recipe) const
+    {
+        if (champions_.size() < count_ || !champions_.back().error.numerator.is_zero())
+            return false;
+        const Champion& last = champions_.back();
+        const std::size_t distinct = recipe.distinct_values();
+        if (distinct != last.distinct)
+            return distinct > last.distinct;
+        return !(network_text(recipe.build(bin_), part_texts()) < text_of(last));
     }
 
     bool wins(const Champion& a, const Champion& b) const
@@ -242,6 +263,9 @@ struct Search {
     const PartsBin& bin;
     const PairTables& tables;
     NetworkChooser& chooser;
+    const std::atomic<bool>* stop;
+
+    bool stopped() const { return stop_asked(stop); }
 
     const PairTable& table(Join join) const
     {
@@ -261,22 +285,48 @@ struct Search {
     {
         const auto& t = table(join);
         visit_around(t.size(), first_not_below(t, chooser.target()), chooser.target(), chooser.count(), [&](std::size_t k) {
-            return chooser.offer(t[k].ohms, {Recipe::Shape::pair, join, Join::none, Join::none, {t[k].a, t[k].b}});
+            const PairEntry pair = t[k];
+            return chooser.offer(pair.ohms, {Recipe::Shape::pair, join, Join::none, Join::none, {pair.a, pair.b}});
         });
     }
 
-    // a `outer` pair, for every single a.
+    // a `outer` pair, for every single a that can still come near: first
+    // those on the side of the target the whole lies on (a + X is above a,
+    // a || X below it), nearest the target first, so that the best so far is
+    // small at once; then the others outwards, each farther than the last
+    // before X is added, so the first hopeless one ends them. Tiny a first
+    // would offer run after run of near-ties (a || X is a, to a part in 10^15,
+    // for every X far above a), each to be compared exactly.
     void single_with_pair(Join outer, Join inner)
     {
+        const auto& v = tables.singles;
+        const double target = chooser.target();
+        const std::size_t split = std::size_t(std::lower_bound(v.begin(), v.end(), target) - v.begin());
+        if (outer == Join::parallel) {
+            for (std::size_t a = split; a < v.size() && !stopped(); ++a)
+                single_with_pair_at(a, outer, inner);
+            for (std::size_t a = split; a-- > 0 && !stopped() && !chooser.hopeless(target - v[a]);)
+                single_with_pair_at(a, outer, inner);
+        } else {
+            for (std::size_t a = split; a-- > 0 && !stopped();)
+                single_with_pair_at(a, outer, inner);
+            for (std::size_t a = split; a < v.size() && !stopped() && !chooser.hopeless(v[a] - target); ++a)
+                single_with_pair_at(a, outer, inner);
+        }
+    }
+
+    void single_with_pair_at(std::size_t a, Join outer, Join inner)
+    {
         const auto& t = table(inner);
-        for (std::size_t a = 0; a < tables.singles.size(); ++a) {
+        {
             const double x = tables.singles[a];
             visit_around(t.size(), first_not_below(t, partner(outer, chooser.target(), x)), chooser.target(), chooser.count(),
                          [&](std::size_t k) {
                 // a + (b + c) once, with a the first of the three.
-                return chooser.offer(joined_ohms(outer, x, t[k].ohms),
-                                     {Recipe::Shape::single_pair, outer, Join::none, inner, {std::uint16_t(a), t[k].a, t[k].b}},
-                                     outer == inner && a > t[k].a);
+                const PairEntry pair = t[k];
+                return chooser.offer(joined_ohms(outer, x, pair.ohms),
+                                     {Recipe::Shape::single_pair, outer, Join::none, inner, {std::uint16_t(a), pair.a, pair.b}},
+                                     outer == inner && a > pair.a);
             });
         }
     }
@@ -290,24 +340,27 @@ struct Search {
         const double target = chooser.target();
         std::size_t at = right.size();
         for (std::size_t i = 0; i < left.size(); ++i) {
-            const PairEntry& x = left[i];
+            // Checked every so often: a step of this loop is short.
+            if (i % 1024 == 0 && stopped())
+                return;
+            const PairEntry x = left[i];
             // Past hope for every partner: a series only grows, a parallel never exceeds x.
             if (outer == Join::series && chooser.hopeless(x.ohms - target))
                 break;
             if (outer == Join::parallel && chooser.hopeless(target - x.ohms))
                 continue;
             const double wanted = partner(outer, target, x.ohms);
-            while (at > 0 && right[at - 1].ohms >= wanted)
+            while (at > 0 && right.ohms(at - 1) >= wanted)
                 --at;
             // From one table, each two pairs once; a + b + c + d (all one
             // join) once, as the two first parts with the two last.
-            const auto repeat = [&](std::size_t k) {
-                return first == second && (outer == first ? x.b > right[k].a : k < i);
+            const auto repeat = [&](std::size_t k, const PairEntry& y) {
+                return first == second && (outer == first ? x.b > y.a : k < i);
             };
             visit_around(right.size(), at, target, chooser.count(), [&](std::size_t k) {
-                return chooser.offer(joined_ohms(outer, x.ohms, right[k].ohms),
-                                     {Recipe::Shape::pair_pair, outer, first, second, {x.a, x.b, right[k].a, right[k].b}},
-                                     repeat(k));
+                const PairEntry y = right[k];
+                return chooser.offer(joined_ohms(outer, x.ohms, y.ohms),
+                                     {Recipe::Shape::pair_pair, outer, first, second, {x.a, x.b, y.a, y.b}}, repeat(k, y));
             });
         }
     }
@@ -324,7 +377,7 @@ struct Search {
         // a || (...) is below a: from the largest down, to the first too small.
         // Either way the nearest come first, and the many near-ties far off
         // (a tiny a in parallel with anything is about a) are never offered.
-        for (std::size_t i = 0; i < v.size(); ++i) {
+        for (std::size_t i = 0; i < v.size() && !stopped(); ++i) {
             const std::size_t a = outer == Join::series ? i : v.size() - 1 - i;
             if (outer == Join::series && chooser.hopeless(v[a] - target))
                 break;
@@ -341,10 +394,11 @@ struct Search {
                 at = shrink_to(t, at, partner(middle, rest, v[b]));
                 visit_around(t.size(), at, target, chooser.count(), [&](std::size_t k) {
                     // b || (c || d) once, with b the first of the three.
-                    return chooser.offer(joined_ohms(outer, v[a], joined_ohms(middle, v[b], t[k].ohms)),
+                    const PairEntry pair = t[k];
+                    return chooser.offer(joined_ohms(outer, v[a], joined_ohms(middle, v[b], pair.ohms)),
                                          {Recipe::Shape::singles_pair, outer, middle, inner,
-                                          {std::uint16_t(a), std::uint16_t(b), t[k].a, t[k].b}},
-                                         middle == inner && b > t[k].a);
+                                          {std::uint16_t(a), std::uint16_t(b), pair.a, pair.b}},
+                                         middle == inner && b > pair.a);
                 });
             }
         }
@@ -355,14 +409,19 @@ struct Search {
     static std::size_t shrink_to(const PairTable& t, std::size_t from, double wanted)
     {
         std::size_t step = 1, high = from;
-        while (high >= step && t[high - step].ohms >= wanted) {
+        while (high >= step && t.ohms(high - step) >= wanted) {
             high -= step;
             step *= 2;
         }
-        const std::size_t low = high >= step ? high - step : 0;
-        return std::size_t(std::lower_bound(t.begin() + std::ptrdiff_t(low), t.begin() + std::ptrdiff_t(high), wanted,
-                                            [](const PairEntry& e, double w) { return e.ohms < w; })
-                           - t.begin());
+        std::size_t low = high >= step ? high - step : 0;
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (t.ohms(middle) < wanted)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        return low;
     }
 };
 
@@ -390,11 +449,13 @@ std::vector<std::vector<BestNetwork>> NetworkSearch::ranked(Decimal target, int 
         singles_ = pair_tables(bin, false);
     std::vector<std::vector<BestNetwork>> best;
     for (int n = 1; n <= max_parts; ++n) {
+        if (stop_asked(limits.stop))
+            return {};
         if (n >= 2 && !pairs_)
             pairs_ = pair_tables(bin, true);
         const PairTables& tables = n == 1 ? *singles_ : *pairs_;
         NetworkChooser chooser(bin, target, std::size_t(std::max(limits.count, 1)));
-        Search search{bin, tables, chooser};
+        Search search{bin, tables, chooser, limits.stop};
         if (std::size_t(n) <= bin.parts_usable()) {
             switch (n) {
             case 1:
@@ -423,6 +484,8 @@ std::vector<std::vector<BestNetwork>> NetworkSearch::ranked(Decimal target, int 
                 }
             }
         }
+        if (stop_asked(limits.stop))
+            return {};
         best.push_back(chooser.chosen());
         if (!best.back().empty() && best.back().front().exact)
             break;

@@ -40,7 +40,8 @@ public:
     // For each part count, up to limits.count networks, best first by the same
     // order, each a network of its own (the same parts in another order are
     // one network); empty when the bin holds fewer parts. The list ends at the
-    // first count whose best is exact.
+    // first count whose best is exact. A search stopped through limits.stop
+    // returns an empty list (a finished one holds at least one part count).
     std::vector<std::vector<BestNetwork>> ranked(Decimal target, int max_parts, const SearchLimits& limits);
 
 private:

@@ -13,20 +13,75 @@
 
 namespace vellisk::code {
 
-// Every network of two parts from a bin, as double-precision resistances
-// sorted ascending: the searches find the operand they need in these by
-// binary search instead of trying every one.
+// One network of two parts: its resistance and the bin's indices of its parts, a <= b.
 struct PairEntry {
     double ohms;
-    std::uint16_t a, b; // indices into the bin, a <= b
+    std::uint16_t a, b;
 };
 
-using PairTable = std::vector<PairEntry, LargeAllocator<PairEntry>>;
+// Every network of two parts from a bin joined one way, sorted ascending by
+// resistance in double precision: the searches find the operand they need in
+// it by binary search instead of trying every one. An entry holds only its
+// two parts' indices, 4 bytes where a stored resistance would take 16; the
+// resistance is worked out from the singles when an entry is looked at,
+// always by the same joined_ohms, so that the order holds. Fewer bytes to
+// read, and the singles stay in the nearest cache, make the lookups as fast
+// as reading a stored value while the tables take a quarter of the memory.
+class PairTable {
+public:
+    PairTable(Network::Join join, const std::vector<double>& singles) : join_(join), singles_(singles.data()) {}
+    PairTable(const PairTable&) = delete; // it points into its PairTables' singles
+    PairTable& operator=(const PairTable&) = delete;
+    PairTable(PairTable&&) = default;
+    PairTable& operator=(PairTable&&) = default;
 
+    std::size_t size() const { return pairs_.size(); }
+    double ohms(std::size_t k) const { return ohms_of(pairs_[k]); }
+    PairEntry operator[](std::size_t k) const
+    {
+        const std::uint32_t pair = pairs_[k];
+        return {ohms_of(pair), std::uint16_t(pair >> 16), std::uint16_t(pair & 0xFFFF)};
+    }
+
+    // Every pair a <= b that `take(a, b)` allows, sorted.
+    template <class Take>
+    void fill(std::size_t count, Take take);
+
+private:
+    double ohms_of(std::uint32_t pair) const
+    {
+        return joined_ohms(join_, singles_[pair >> 16], singles_[pair & 0xFFFF]);
+    }
+    void sort();
+
+    Network::Join join_;
+    const double* singles_;
+    std::vector<std::uint32_t, LargeAllocator<std::uint32_t>> pairs_;
+};
+
+template <class Take>
+void PairTable::fill(std::size_t count, Take take)
+{
+    pairs_.reserve(count * (count + 1) / 2);
+    for (std::size_t a = 0; a < count; ++a)
+        for (std::size_t b = a; b < count; ++b)
+            if (take(a, b))
+                pairs_.push_back(std::uint32_t(a) << 16 | std::uint32_t(b));
+    sort();
+}
+
+// The singles, and the pairs in series and in parallel. Not copied: the
+// tables point into the singles, whose storage a move keeps.
 struct PairTables {
     std::vector<double> singles; // the bin's values, ascending
-    PairTable series;
-    PairTable parallel;
+    PairTable series{Network::Join::series, singles};
+    PairTable parallel{Network::Join::parallel, singles};
+
+    PairTables() = default;
+    PairTables(const PairTables&) = delete;
+    PairTables& operator=(const PairTables&) = delete;
+    PairTables(PairTables&&) = default;
+    PairTables& operator=(PairTables&&) = default;
 };
 
 // The pairs only when with_pairs; a value used twice only when two are in stock.
@@ -35,9 +90,15 @@ PairTables pair_tables(const PartsBin& bin, bool with_pairs);
 // The first index whose value is not below `wanted`.
 inline std::size_t first_not_below(const PairTable& table, double wanted)
 {
-    return std::size_t(std::lower_bound(table.begin(), table.end(), wanted,
-                                        [](const PairEntry& e, double w) { return e.ohms < w; })
-                       - table.begin());
+    std::size_t low = 0, high = table.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (table.ohms(middle) < wanted)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
 }
 
 // What became of an entry offered to a search: too far to win, not taken

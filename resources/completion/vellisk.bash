@@ -41,7 +41,7 @@ _vellisk()
     local colours="black brown red orange yellow green blue violet grey white gold silver pink none"
     local series="E3 E6 E12 E24 E48 E96 E192"
     # Options that take a value: the word after one is that value, not a command.
-    local valued="--tolerance --series --min --max --exclude --stock --parts --ratio --in --out --ref --count --accuracy"
+    local valued="--tolerance --series --min --max --exclude --stock --parts --ratio --in --out --ref --count --adjust --adj-current --total --current --r1 --r2 --accuracy"
 
     case $prev in
     --series)
@@ -70,7 +70,7 @@ _vellisk()
         fi
         return
         ;;
-    --tolerance | --min | --max | --exclude | --parts | --ratio | --in | --out | --ref | --count | --accuracy)
+    --tolerance | --min | --max | --exclude | --parts | --ratio | --in | --out | --ref | --count | --adjust | --adj-current | --total | --current | --r1 | --r2 | --accuracy)
         COMPREPLY=()
         return
         ;;
@@ -95,7 +95,7 @@ _vellisk()
     encode) options="--tolerance --json --help" ;;
     nearest) options="--series --json --help" ;;
     combine) options="--series --min --max --exclude --stock --parts --tolerance --count --json --help" ;;
-    divider) options="--ratio --in --out --ref --series --min --max --exclude --stock --tolerance --count --json --help" ;;
+    divider) options="--ratio --in --out --ref --adjust --adj-current --total --current --r1 --r2 --series --min --max --exclude --stock --tolerance --count --json --help" ;;
     measured) options="--accuracy --series --json --help" ;;
     workbench) options="--stock --help" ;;
     *) options= ;;

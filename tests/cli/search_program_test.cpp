@@ -233,6 +233,75 @@ TEST(SearchProgram, CountListsTheNextBestUnderEachCountsBest)
     EXPECT_NE(divider_text.out.find("\n  R1 "), std::string::npos) << divider_text.out;
 }
 
+TEST(SearchProgram, DividerForAnAdjustableRegulator)
+{
+    // Vout = 1.25 V x (1 + R2/R1) + 50 µA x R2, parts from 100 Ω to 100 kΩ.
+    const Result text = run({"divider", "--adjust", "1.25", "--out", "5"});
+    EXPECT_EQ(text.exit_code, 0);
+    EXPECT_EQ(text.out, "R1 from the regulator's output to its adjust pin, the 1.25 V reference across it; R2 from the "
+                        "adjust pin to ground, which carries the pin's 50 µA as well\n"
+                        "2 parts: R1 510 Ω, R2 1.5 kΩ: Vout 5.00147 V (+0.03 %), 4.64758 V … 5.39222 V at ±5 %; "
+                        "2.45098 mA through R1, 3.06373 mW in R1, 9.38235 mW in R2\n"
+                        "3 parts: R1 100 Ω, R2 75 kΩ || 300 Ω: Vout 5 V (exact), 4.64353 V … 5.39391 V at ±5 %; "
+                        "12.5 mA through R1, 15.625 mW in R1, 47.0625 mW in R2\n");
+
+    // No adjust current: 330 over 1k is 5.0379 V; the ratio keys are null.
+    const Result json = run({"divider", "--adjust", "1.25", "--out", "5", "--adj-current", "0", "--json", "--series", "E12"});
+    EXPECT_TRUE(json.out.starts_with("{\"ratio\": null, \"vout_wanted\": 5, \"adj_current_amps\": 0, \"best\": "
+                                     "[{\"parts\": 2, \"r1\": 330, \"r2\": 1000, \"ratio\": null, "
+                                     "\"error_percent\": 0.757575757575761, \"min_ratio\": null, \"max_ratio\": null, "
+                                     "\"vout\": 5.03787878787879, "))
+        << json.out;
+
+    const Result far = run({"divider", "--adjust", "1.25", "--out", "30", "--max", "1k", "--series", "E12"});
+    EXPECT_EQ(far.exit_code, 1);
+    EXPECT_EQ(far.err, "vellisk: Vout 30 V is out of reach: 2 or 3 parts make 1.315 V to 26.35 V; the nearest, Vout "
+                       "26.35 V, is off by -12.17 %\n");
+}
+
+TEST(SearchProgram, DividerWithATotalListsTheTradeOffFromTheSmallestError)
+{
+    const Result text = run({"divider", "--ref", "0.8", "--out", "3.3", "--total", "20k", "--count", "2"});
+    EXPECT_EQ(text.exit_code, 0);
+    EXPECT_EQ(text.out,
+              "R1 from the regulator's output to the tap, its feedback pin; R2 from the tap to ground\n"
+              "2 parts: R1 7.5 kΩ, R2 2.4 kΩ: ratio 0.242424, 0.22452 … 0.261275 at ±5 %; Vout 3.3 V (exact), 3.0619 V … "
+              "3.56316 V; 333.333 µA, 833.333 µW in R1, 266.667 µW in R2; R1 + R2 9.9 kΩ, -50.50 % from 20 kΩ\n"
+              "  R1 16 kΩ, R2 5.1 kΩ: ratio 0.241706, 0.223839 … 0.260521 at ±5 %; Vout 3.3098 V (+0.30 %), 3.07077 V … "
+              "3.57399 V; 156.863 µA, 393.695 µW in R1, 125.49 µW in R2; R1 + R2 21.1 kΩ, +5.50 % from 20 kΩ\n"
+              "3 parts: R1 15 kΩ, R2 2.4 kΩ + 2.4 kΩ: ratio 0.242424, 0.22452 … 0.261275 at ±5 %; Vout 3.3 V (exact), "
+              "3.0619 V … 3.56316 V; 166.667 µA, 416.667 µW in R1, 133.333 µW in R2; R1 + R2 19.8 kΩ, -1.00 % from 20 kΩ\n"
+              "  R1 15 kΩ, R2 82 kΩ || 5.1 kΩ: ratio 0.242477, 0.22457 … 0.261331 at ±5 %; Vout 3.29928 V (-0.02 %), "
+              "3.06126 V … 3.56237 V; 166.619 µA, 416.428 µW in R1, 133.295 µW in R2; R1 + R2 19.8014 kΩ, -0.99 % from "
+              "20 kΩ\n");
+
+    // --current from the output voltage: 3.3 V at 200 µA is 16.5 kΩ; five of each size unless told.
+    const Result json = run({"divider", "--ref", "0.8", "--out", "3.3", "--current", "0.0002", "--json"});
+    std::size_t entries = 0;
+    for (std::size_t at = 0; (at = json.out.find("\"total_ohms\": ", at)) != std::string::npos; ++at)
+        ++entries;
+    EXPECT_EQ(entries, 10u) << json.out;
+    EXPECT_NE(json.out.find("\"total_ohms\": 9900}"), std::string::npos) << json.out;
+}
+
+TEST(SearchProgram, DividerHoldsOneResistorAndFindsTheOther)
+{
+    // 4.99 kΩ is no E24 value: held all the same.
+    const Result r1 = run({"divider", "--in", "5", "--out", "3.3", "--r1", "4.99k"});
+    EXPECT_EQ(r1.exit_code, 0);
+    EXPECT_NE(r1.out.find("\n2 parts: R1 4.99 kΩ, R2 10 kΩ: ratio 0.667111 (+1.08 %)"), std::string::npos) << r1.out;
+    EXPECT_NE(r1.out.find("\n3 parts: R1 4.99 kΩ, R2 300 kΩ || 10 kΩ: ratio 0.65979 (-0.03 %)"), std::string::npos)
+        << r1.out;
+    const Result r2 = run({"divider", "--in", "5", "--out", "3.3", "--r2", "10k"});
+    EXPECT_NE(r2.out.find("\n3 parts: R1 30 kΩ || 6.2 kΩ, R2 10 kΩ: "), std::string::npos) << r2.out;
+
+    // Out of reach with R1 held: the other side alone decides how far it can go.
+    const Result far = run({"divider", "--in", "5", "--out", "4.9", "--r1", "100k", "--series", "E12"});
+    EXPECT_EQ(far.exit_code, 1);
+    EXPECT_EQ(far.err, "vellisk: the ratio 0.98 is out of reach: 2 or 3 parts make 0.00497512 to 0.952381; the nearest, "
+                       "ratio 0.952381, is off by -2.82 %\n");
+}
+
 TEST(SearchProgram, DividerOutOfReachAnswersTheNearestAndExitsWithOne)
 {
     const Result result = run({"divider", "--in", "100", "--out", "0.01"});
@@ -315,12 +384,12 @@ TEST(SearchProgram, BadValuesExitWithOneAndUsageErrorsWithTwo)
          "vellisk: --min is given twice: it takes one value\nTry 'vellisk --help'.\n"},
         {{"combine"}, 2, "vellisk: combine needs one target value, as in vellisk combine 1234 --parts 4 --series E12\n"
                          "Try 'vellisk --help'.\n"},
-        {{"divider"}, 2, "vellisk: divider takes one of --ratio R, --in V with --out V, or --ref V with --out V\n"
+        {{"divider"}, 2, "vellisk: divider takes one of --ratio R, --in V with --out V, --ref V with --out V, or --adjust V with --out V\n"
                          "Try 'vellisk --help'.\n"},
         {{"divider", "--ratio", "0.5", "--in", "5", "--out", "2"}, 2,
-         "vellisk: divider takes one of --ratio R, --in V with --out V, or --ref V with --out V\nTry 'vellisk --help'.\n"},
+         "vellisk: divider takes one of --ratio R, --in V with --out V, --ref V with --out V, or --adjust V with --out V\nTry 'vellisk --help'.\n"},
         {{"divider", "--in", "5"}, 2,
-         "vellisk: divider takes one of --ratio R, --in V with --out V, or --ref V with --out V\nTry 'vellisk --help'.\n"},
+         "vellisk: divider takes one of --ratio R, --in V with --out V, --ref V with --out V, or --adjust V with --out V\nTry 'vellisk --help'.\n"},
         {{"divider", "--ratio", "1"}, 1,
          "vellisk: --ratio: '1' is not a ratio: expected a number above 0 and below 1, such as 0.25\n"},
         {{"divider", "--in", "3.3", "--out", "5"}, 1, "vellisk: --out '5' must be below --in '3.3'\n"},
@@ -330,6 +399,24 @@ TEST(SearchProgram, BadValuesExitWithOneAndUsageErrorsWithTwo)
         {{"divider", "--in", "0", "--out", "3.3"}, 1,
          "vellisk: --in: '0' is not a voltage: expected a number of volts above 0, such as 5, 3.3V or 1.25 V\n"},
         {{"combine", "1k", "--count", "0"}, 1, "vellisk: --count '0': expected a whole number from 1 to 20\n"},
+        {{"divider", "--ratio", "0.5", "--current", "0.001"}, 2,
+         "vellisk: --current needs a voltage: give --in, --ref or --adjust, or --total in its place\nTry 'vellisk --help'.\n"},
+        {{"divider", "--in", "5", "--out", "1", "--current", "0.001", "--total", "1k"}, 2,
+         "vellisk: --total and --current are two ways to ask the same: give one of them\nTry 'vellisk --help'.\n"},
+        {{"divider", "--in", "5", "--out", "1", "--current", "0"}, 1,
+         "vellisk: --current: '0' is not a current: expected a current above 0, such as 0.05, 50mA, 50 µA or 5e-5\n"},
+        {{"divider", "--in", "5", "--out", "1", "--total", "0"}, 1, "vellisk: --total must be above 0 Ω\n"},
+        {{"divider", "--ratio", "0.5", "--r1", "1k", "--r2", "1k"}, 2,
+         "vellisk: --r1 and --r2 hold one resistor each: give one of them, and the search finds the other\n"
+         "Try 'vellisk --help'.\n"},
+        {{"divider", "--ratio", "0.5", "--r2", "0"}, 1, "vellisk: --r2 must be above 0 Ω\n"},
+        {{"divider", "--ratio", "0.5", "--adj-current", "0"}, 2, "vellisk: --adj-current goes with --adjust\nTry 'vellisk --help'.\n"},
+        {{"divider", "--adjust", "1.25", "--out", "1.25"}, 1, "vellisk: --adjust '1.25' must be below --out '1.25'\n"},
+        {{"divider", "--adjust", "1.25", "--out", "5", "--adj-current", "-1"}, 1,
+         "vellisk: --adj-current: '-1' is not a current: expected a current such as 0.05, 50mA, 50 µA or 5e-5\n"},
+        {{"divider", "--adjust", "1.25", "--ref", "1.25", "--out", "5"}, 2,
+         "vellisk: divider takes one of --ratio R, --in V with --out V, --ref V with --out V, or --adjust V with --out V\n"
+         "Try 'vellisk --help'.\n"},
         {{"divider", "--ratio", "0.5", "--count", "21"}, 1, "vellisk: --count '21': expected a whole number from 1 to 20\n"},
         {{"combine", "1k", "--count", "99999999999999999999"}, 1,
          "vellisk: --count '99999999999999999999': expected a whole number from 1 to 20\n"},

@@ -23,7 +23,7 @@ struct Result {
 };
 
 // Runs the program with no display: the window program, once reached, says so.
-Result run(std::vector<std::string> arguments)
+Result run(std::vector<std::string> arguments, const char* platform = nullptr)
 {
     const std::string& dir = scratch_folder();
     const std::string out_path = dir + "/out", err_path = dir + "/err";
@@ -33,7 +33,10 @@ Result run(std::vector<std::string> arguments)
         dup2(open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
         dup2(open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
         leave_no_core_and_no_display();
-        unsetenv("QT_QPA_PLATFORM");
+        if (platform)
+            setenv("QT_QPA_PLATFORM", platform, 1);
+        else
+            unsetenv("QT_QPA_PLATFORM");
         setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
         exec_program(std::move(arguments));
     }
@@ -77,6 +80,10 @@ TEST(WorkbenchCommand, HandsOverToTheWindowProgram)
         EXPECT_EQ(result.exit_code, 1) << result.err;
         EXPECT_NE(result.err.find("display"), std::string::npos) << result.err;
     }
+    // Only the command opens it: the window given a look-alike option refuses it as before.
+    const Result option = run({"--workbench"}, "offscreen");
+    EXPECT_EQ(option.exit_code, 2) << option.err;
+    EXPECT_NE(option.err.find("Unknown option 'workbench'"), std::string::npos) << option.err;
     const Result help = run({"workbench", "--help"});
     EXPECT_EQ(help.exit_code, 0);
     EXPECT_NE(help.out.find("--stock"), std::string::npos);

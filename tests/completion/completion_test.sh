@@ -56,7 +56,7 @@ expect "--series=E12 --series=E192" vellisk nearest 1k --series=E1
 # The value of an option is not taken for the command.
 expect "encode" vellisk --series E24 enc
 expect "--count --exclude --help --json --max --min --parts --series --stock --tolerance" vellisk combine 1k --
-expect "--count --exclude --help --in --json --max --min --out --ratio --ref --series --stock --tolerance" vellisk divider --
+expect "--adj-current --adjust --count --current --exclude --help --in --json --max --min --out --r1 --r2 --ratio --ref --series --stock --tolerance --total" vellisk divider --
 expect "E12 E192" vellisk divider --ratio 2 --series E1
 
 # Files after --stock.
@@ -87,7 +87,7 @@ expect "$series" vellisk nearest --series ""
 for command in decode encode nearest combine divider measured workbench; do
     # A command the program does not have yet is only in the completion.
     help=$("$program" "$command" --help 2>/dev/null) || continue
-    options=$(grep -o -- '--[a-z-]*' <<<"$help" | sort -u | xargs)
+    options=$(grep -o -- '--[a-z][a-z0-9-]*' <<<"$help" | sort -u | xargs)
     expect "$options" vellisk "$command" --
 done
 commands=$("$program" --help | sed -n '/^Commands:/,/^$/p' | grep -oE '^  [a-z]+' | xargs -n1 | sort | xargs)

@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check_message(*bad);
     } else {
         const auto& answer = std::get<BothEnds>(both);
-        if (answer.reverse && words.size() < 4)
+        // Three bands are the fewest a code has, and they read from either end.
+        if (answer.reverse && words.size() < 3)
             __builtin_trap();
         both_ends_lines(answer);
         both_ends_json(answer);

@@ -55,7 +55,7 @@ set(metainfo "${PREFIX}/share/metainfo/${id}.metainfo.xml")
 set(man_page "${PREFIX}/share/man/man1/vellisk.1.gz")
 set(doc "${PREFIX}/share/doc/vellisk")
 set(bash_completion "${PREFIX}/share/bash-completion/completions/vellisk")
-foreach(f "${PREFIX}/bin/vellisk" "${PREFIX}/libexec/vellisk/vellisk-window" "${metainfo}" "${man_page}" "${doc}/copyright"
+foreach(f "${PREFIX}/bin/vellisk" "${PREFIX}/libexec/vellisk/vellisk-window" "${metainfo}" "${man_page}" "${doc}/copyright" "${doc}/NEWS.gz"
           "${PREFIX}/share/icons/hicolor/scalable/apps/${id}.svg"
           "${PREFIX}/share/icons/hicolor/scalable/apps/${workbench_id}.svg" "${bash_completion}"
           "${PREFIX}/share/zsh/vendor-completions/_vellisk")

@@ -66,7 +66,7 @@ set(id "${CMAKE_MATCH_1}")
 set(workbench_id "${id}.Workbench")
 set(icons ./usr/share/icons/hicolor)
 set(paths ./usr/bin/vellisk ./usr/libexec/vellisk/vellisk-window ./usr/share/applications/${id}.desktop ./usr/share/metainfo/${id}.metainfo.xml
-          ./usr/share/man/man1/vellisk.1.gz ./usr/share/doc/vellisk/copyright ./usr/share/doc/vellisk/changelog.gz
+          ./usr/share/man/man1/vellisk.1.gz ./usr/share/doc/vellisk/copyright ./usr/share/doc/vellisk/changelog.gz ./usr/share/doc/vellisk/NEWS.gz
           ./usr/share/doc/vellisk/screenshots/decoder.png ./usr/share/doc/vellisk/screenshots/encoder.png
           ${icons}/scalable/apps/${id}.svg ./usr/share/bash-completion/completions/vellisk
           ./usr/share/applications/${workbench_id}.desktop ${icons}/scalable/apps/${workbench_id}.svg

@@ -42,7 +42,9 @@ weston --backend=headless-backend.so --socket=vellisk-identity --idle-time=0 --n
     >"$scratch/weston.log" 2>&1 &
 started+=($!)
 wait_for test -S "$XDG_RUNTIME_DIR/vellisk-identity" || fail "Weston did not start: $(cat "$scratch/weston.log")"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+# -noreset: with no window manager holding a connection, Xvfb would reset
+# each time its last client left, and a window started then finds no display.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 started+=($!)
 wait_for test -s "$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
 x_display=":$(head -1 "$scratch/display")"

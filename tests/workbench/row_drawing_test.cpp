@@ -63,6 +63,9 @@ TEST(RowDrawing, EachCommandsLineDrawsWhatItSays)
         {{"divider", "--ref", "0.8", "--out", "3.3"},
          "3 parts: R1 6.8 kΩ || 2 kΩ, R2 3 kΩ: ratio 0.66 (exact), 0.637195 … 0.682087 at ±5 %",
          "P(6.8 kΩ,2 kΩ) / 3 kΩ [Vout 3.3|Vref 0.8]"},
+        {{"divider", "--adjust", "1.25", "--out", "5"},
+         "2 parts: R1 510 Ω, R2 1.5 kΩ: Vout 5.00147 V (+0.03 %), 4.64758 V … 5.39222 V at ±5 %",
+         "510 Ω / 1.5 kΩ [Vout 5|ADJ]"},
         {{"decode", "yellow", "violet", "red", "gold"}, "4.7 kΩ ±5 % (4.465 kΩ … 4.935 kΩ)",
          "bands: yellow violet red gold"},
         {{"decode", "brown", "black", "black", "brown", "brown"}, "read from the other end: 1.001 kΩ ±1 %",
@@ -74,6 +77,8 @@ TEST(RowDrawing, EachCommandsLineDrawsWhatItSays)
         {{"encode", "4k7", "--tolerance", "5%"},
          "4 bands: yellow violet red gold; 5 bands: yellow violet black brown gold; SMD: 472, 4701",
          "bands: yellow violet red gold"},
+        {{"encode", "12.1k", "--tolerance", "1%"}, "4 bands: none; 5 bands: brown red brown red brown; SMD: 01C",
+         "bands: brown red brown red brown"},
         {{"encode", "1.23456"}, "4 bands: none; 5 bands: none; SMD: none", "none"},
     };
     for (const Case& c : cases)

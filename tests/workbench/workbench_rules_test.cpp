@@ -33,6 +33,7 @@ TEST(FindRules, InputsMakeTheCombineCommand)
     all.exclude = "1k2, 33  47";
     all.not_target = true;
     all.tolerance = "1%";
+    all.count = 3;
     FindInputs own;
     own.target = "4k7";
     own.source = "My parts";
@@ -44,7 +45,7 @@ TEST(FindRules, InputsMakeTheCombineCommand)
     const std::pair<FindInputs, Words> cases[] = {
         {all,
          {"combine", "1k234", "--parts", "4", "--series", "E12", "--min", "10", "--max", "1M", "--exclude", "1k2",
-          "--exclude", "33", "--exclude", "47", "--exclude", "1k234", "--tolerance", "1%"}},
+          "--exclude", "33", "--exclude", "47", "--exclude", "1k234", "--count", "3", "--tolerance", "1%"}},
         {own, {"combine", "4k7", "--parts", "3", "--stock", "/tmp/parts.txt"}},
         {defaults, {"combine", "100", "--parts", "3", "--series", "E24"}},
     };
@@ -75,17 +76,24 @@ TEST(DividerRules, EachFormAsksWithItsOwnOptions)
     filled.reference = "0.8";
     filled.adjust_current = "100u";
     filled.total = "10k";
+    filled.r2 = "4k7";
+    filled.exclude = "1k, 2k2";
+    filled.tolerance = "1%";
     filled.source = "E96";
     filled.max = "100k";
     const std::pair<DividerForm, Words> cases[] = {
-        {DividerForm::ratio, {"divider", "--ratio", "0.25", "--series", "E96", "--max", "100k"}},
+        {DividerForm::ratio,
+         {"divider", "--ratio", "0.25", "--r2", "4k7", "--series", "E96", "--max", "100k", "--exclude", "1k",
+          "--exclude", "2k2", "--tolerance", "1%"}},
         {DividerForm::input_output,
-         {"divider", "--in", "5", "--out", "3.3", "--total", "10k", "--series", "E96", "--max", "100k"}},
+         {"divider", "--in", "5", "--out", "3.3", "--total", "10k", "--r2", "4k7", "--series", "E96", "--max", "100k",
+          "--exclude", "1k", "--exclude", "2k2", "--tolerance", "1%"}},
         {DividerForm::feedback_pin,
-         {"divider", "--ref", "0.8", "--out", "3.3", "--total", "10k", "--series", "E96", "--max", "100k"}},
+         {"divider", "--ref", "0.8", "--out", "3.3", "--total", "10k", "--r2", "4k7", "--series", "E96", "--max",
+          "100k", "--exclude", "1k", "--exclude", "2k2", "--tolerance", "1%"}},
         {DividerForm::adjust_pin,
-         {"divider", "--adjust", "0.8", "--out", "3.3", "--adj-current", "100u", "--total", "10k", "--series", "E96",
-          "--max", "100k"}},
+         {"divider", "--adjust", "0.8", "--out", "3.3", "--adj-current", "100u", "--total", "10k", "--r2", "4k7",
+          "--series", "E96", "--max", "100k", "--exclude", "1k", "--exclude", "2k2", "--tolerance", "1%"}},
     };
     for (const auto& [form, words] : cases) {
         DividerInputs inputs = filled;
@@ -106,10 +114,10 @@ TEST(MarkingRules, WordsBecomeOperands)
     EXPECT_EQ(marking_question("yellow, violet  red gold").arguments,
               (Words{"decode", "yellow", "violet", "red", "gold"}));
     EXPECT_EQ(codes_question(" 4k7 ").arguments, (Words{"encode", "4k7"}));
-    EXPECT_EQ(measured_question({"4.68k", "0.5%", "yellow violet red gold"}).arguments,
-              (Words{"measured", "4.68k", "yellow", "violet", "red", "gold", "--accuracy", "0.5%"}));
+    EXPECT_EQ(measured_question({"4.68k", "0.5%", "yellow violet red gold", "E12"}).arguments,
+              (Words{"measured", "4.68k", "yellow", "violet", "red", "gold", "--accuracy", "0.5%", "--series", "E12"}));
     EXPECT_TRUE(marking_question(" ,  ").arguments.empty());
-    EXPECT_TRUE(measured_question({"", "1%", "472"}).arguments.empty());
+    EXPECT_TRUE(measured_question({"", "1%", "472", ""}).arguments.empty());
 }
 
 // A refusal's message goes beside the field it names, without the option
@@ -137,6 +145,14 @@ TEST(PageAnswer, ARefusalGoesBesideItsField)
         EXPECT_EQ(answer.message, c.message);
         EXPECT_EQ(answer.rows.size(), c.rows);
     }
+    // A measured part's code is typed apart from its reading.
+    const OperandWords code[] = {{names::meas_code, {"yellow", "purpleish", "red"}}};
+    const std::pair<const char*, std::string> refusals[] = {
+        {"'purpleish' is not a colour: expected black, brown, ...", "measCode"},
+        {"'4k6x' is not a value: expected a resistance such as 4700", "measReading"},
+    };
+    for (const auto& [note, field] : refusals)
+        EXPECT_EQ(page_answer({1, {}, note}, measured_fields(), names::meas_reading, code).field, field) << note;
 }
 
 TEST(CommandRun, GivesTheCommandsLinesAndItsMessage)

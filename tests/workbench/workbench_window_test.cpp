@@ -28,7 +28,9 @@
 
 #include "support/run_program.h"
 #include "workbench/answers_view.h"
+#include "workbench/drawings/drawing_delegate.h"
 #include "workbench/parts_page.h"
+#include "workbench/rules/question.h"
 #include "workbench/settings.h"
 #include "workbench/workbench_window.h"
 
@@ -149,6 +151,7 @@ TEST_F(Workbench, RowsAreTheCommandsLines)
         const char* view;
         std::map<std::string, std::string> fields;
         Words command;
+        const char* needs = nullptr; // an option the command may not have in this build
     };
     const Question questions[] = {
         {"findAnswers", {{"findTarget", "1234"}, {"findSeries", "E12"}, {"findParts", "3"}},
@@ -165,6 +168,11 @@ TEST_F(Workbench, RowsAreTheCommandsLines)
         {"divAnswers", {{"divForm", "Input and output"}, {"divIn", "5"}, {"divOut", "3.3"}, {"divSeries", "E24"}},
          {"divider", "--in", "5", "--out", "3.3", "--series", "E24"}},
         {"divAnswers",
+         {{"divForm", "Input and output"}, {"divIn", "5"}, {"divOut", "3.3"}, {"divSeries", "E12"},
+          {"divExclude", "4k7 10k"}, {"divTolerance", "2%"}},
+         {"divider", "--in", "5", "--out", "3.3", "--series", "E12", "--exclude", "4k7", "--exclude", "10k",
+          "--tolerance", "2%"}},
+        {"divAnswers",
          {{"divForm", "Regulator (feedback pin)"}, {"divRef", "0.8"}, {"divOut", "3.3"}, {"divSeries", "E96"},
           {"divMin", "10k"}, {"divMax", "470k"}},
          {"divider", "--ref", "0.8", "--out", "3.3", "--series", "E96", "--min", "10k", "--max", "470k"}},
@@ -172,13 +180,40 @@ TEST_F(Workbench, RowsAreTheCommandsLines)
          {"decode", "brown", "black", "black", "brown", "brown"}},
         {"markAnswers", {{"markInput", "4R7"}}, {"decode", "4R7"}},
         {"markCodes", {{"markValue", "4k7"}}, {"encode", "4k7"}},
+        {"findAnswers", {{"findTarget", "1234"}, {"findSeries", "E24"}, {"findParts", "2"}, {"findCount", "4"}},
+         {"combine", "1234", "--parts", "2", "--series", "E24", "--count", "4"}},
+        {"divAnswers",
+         {{"divForm", "Input and output"}, {"divIn", "12"}, {"divOut", "5"}, {"divSeries", "E12"}, {"divCount", "3"}},
+         {"divider", "--in", "12", "--out", "5", "--count", "3", "--series", "E12"}},
+        {"measAnswers", {{"measReading", "4.63k"}, {"measAccuracy", "0.5%"}, {"measCode", "yellow violet red gold"}},
+         {"measured", "4.63k", "yellow", "violet", "red", "gold", "--accuracy", "0.5%"}},
+        {"measAnswers", {{"measReading", "99.2"}, {"measSeries", "E12"}}, {"measured", "99.2", "--series", "E12"}},
+        {"divAnswers",
+         {{"divForm", "Regulator (adjust pin)"}, {"divRef", "1.25"}, {"divOut", "5"}, {"divAdjCurrent", "100u"},
+          {"divSeries", "E24"}, {"divCount", "1"}},
+         {"divider", "--adjust", "1.25", "--out", "5", "--adj-current", "100u", "--series", "E24"}, "adjust"},
+        {"divAnswers",
+         {{"divForm", "Input and output"}, {"divIn", "12"}, {"divOut", "3.3"}, {"divTotal", "10k"}, {"divSeries", "E24"}},
+         {"divider", "--in", "12", "--out", "3.3", "--total", "10k", "--series", "E24"}, "total"},
+        {"divAnswers", {{"divForm", "Ratio"}, {"divRatio", "0.5"}, {"divR2", "4k7"}, {"divSeries", "E24"}},
+         {"divider", "--ratio", "0.5", "--r2", "4k7", "--series", "E24"}, "r2"},
         {"markCodes", {{"markValue", "12.1k"}, {"markTolerance", "1%"}}, {"encode", "12.1k", "--tolerance", "1%"}},
     };
     for (const Question& question : questions) {
+        if (question.needs && !vellisk::workbench::command_takes(question.command[0], question.needs))
+            continue;
         fill(question.fields);
         const QStringList wanted = program_lines(question.command);
         ASSERT_FALSE(wanted.isEmpty()) << question.command[0];
         EXPECT_EQ(rows_once(question.view, wanted), wanted) << question.command[1];
+        // The answers are drawn beside their text (a measured part's only when it has a code).
+        const QAbstractItemModel* rows = find<AnswersView>(question.view)->model();
+        int drawn = 0;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            drawn += rows->index(row, 0).data(vellisk::workbench::drawings::drawing_role).isValid() ? 1 : 0;
+        if (question.command[0] != "measured") {
+            EXPECT_GT(drawn, 0) << question.command[1];
+        }
         // Cleared for the next question on the same page.
         for (const auto& [name, value] : question.fields)
             if (auto* line = qobject_cast<QLineEdit*>(find<QWidget>(name.c_str())))
@@ -208,6 +243,11 @@ TEST_F(Workbench, ABadFieldGetsItsMessageBesideIt)
         EXPECT_EQ(rows_once("findAnswers", good), good) << field;
         EXPECT_TRUE(message->text().isEmpty()) << field;
     }
+    // A measured part's bad code is told beside the code, not the reading.
+    fill({{"measReading", "4.6k"}, {"measCode", "yellow purpleish red"}});
+    QLabel* code = find<QLabel>("measCodeMessage");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return code->text().contains("purpleish"); }, 10000)) << code->text().toStdString();
+    EXPECT_TRUE(find<QLabel>("measReadingMessage")->text().isEmpty());
 }
 
 // Typing faster than a wide search answers: the rows end as the answer to
@@ -242,15 +282,16 @@ TEST_F(Workbench, KeyboardAndScreenReaderCanUseEveryControl)
     window->page_list()->setCurrentRow(0);
     QStringList walked;
     find<QLineEdit>("findTarget")->setFocus();
-    for (int step = 0; step < 9; ++step) {
+    for (int step = 0; step < 10; ++step) {
         QWidget* focus = QApplication::focusWidget();
         if (qobject_cast<QAbstractSpinBox*>(focus->parentWidget()))
             focus = focus->parentWidget();
         walked << focus->objectName();
         QTest::keyClick(focus, Qt::Key_Tab);
     }
-    EXPECT_EQ(walked, (QStringList{"findTarget", "findSeries", "findMin", "findMax", "findParts", "findExclude",
-                                   "findNotTarget", "findTolerance", "findAnswers"}));
+    // The question's own fields first, then the parts' beside them.
+    EXPECT_EQ(walked, (QStringList{"findTarget", "findParts", "findExclude", "findNotTarget", "findTolerance",
+                                   "findSeries", "findMin", "findMax", "findCount", "findAnswers"}));
 }
 
 TEST_F(Workbench, RightToLeftPutsThePageListOnTheRight)
@@ -258,9 +299,9 @@ TEST_F(Workbench, RightToLeftPutsThePageListOnTheRight)
     window->setLayoutDirection(Qt::RightToLeft);
     QTest::qWait(50);
     EXPECT_GT(window->page_list()->x(), window->pages()->x());
-    auto* target = find<QLineEdit>("findTarget");
-    auto* message = find<QLabel>("findTargetMessage");
-    EXPECT_GT(target->mapTo(window.get(), QPoint()).x(), message->mapTo(window.get(), QPoint()).x());
+    // The parts' fields stand to the left of the question's.
+    EXPECT_GT(find<QLineEdit>("findTarget")->mapTo(window.get(), QPoint()).x(),
+              find<QComboBox>("findSeries")->mapTo(window.get(), QPoint()).x());
 }
 
 TEST_F(Workbench, BandsArePickedFromSwatches)
@@ -270,6 +311,20 @@ TEST_F(Workbench, BandsArePickedFromSwatches)
     EXPECT_EQ(find<QLineEdit>("markInput")->text(), "yellow violet red gold");
     const QStringList wanted = program_lines({"decode", "yellow", "violet", "red", "gold"});
     EXPECT_EQ(rows_once("markAnswers", wanted), wanted);
+}
+
+// The widest search says it is searching while the window goes on answering.
+TEST_F(Workbench, ALongSearchSaysSoAndKeepsTheWindowAnswering)
+{
+    fill({{"findSeries", "E192"}, {"findParts", "4"}, {"findMin", "1m"}, {"findMax", "1T"}, {"findTarget", "12345"}});
+    QLabel* note = find<QLabel>("findAnswersNote");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return note->text() == "Searching…"; }, 5000)) << note->text().toStdString();
+    // Meanwhile the page goes on taking input, and its answer is to the last.
+    fill({{"findParts", "1"}});
+    const QStringList wanted =
+        program_lines({"combine", "12345", "--parts", "1", "--series", "E192", "--min", "1m", "--max", "1T"});
+    EXPECT_EQ(rows_once("findAnswers", wanted), wanted);
+    EXPECT_TRUE(note->text().isEmpty()) << note->text().toStdString();
 }
 
 TEST_F(Workbench, InputsAndPageAreRememberedBetweenRuns)
@@ -303,7 +358,11 @@ TEST_F(Workbench, CopyingAnAnswerCopiesItsLine)
     QApplication::clipboard()->clear();
     QTest::keyClick(codes, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), wanted.front());
-    EXPECT_EQ(codes->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(), wanted.front());
+    // A screen reader reads the row as shown.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(codes);
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->childCount(), 0);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), wanted.front());
 }
 
 TEST_F(Workbench, MyPartsAreEditedSortedSavedAndUsedByTheFinder)
@@ -333,10 +392,17 @@ TEST_F(Workbench, MyPartsAreEditedSortedSavedAndUsedByTheFinder)
     const QStringList wanted = program_lines({"combine", "147", "--parts", "2", "--stock", saved});
     EXPECT_EQ(rows_once("findAnswers", wanted), wanted);
 
+    // An inventory's export adds its parts, found by its header.
+    ASSERT_TRUE(parts->import(QString::fromStdString(file_with("stock.csv", "Ref;Value;Qty\nR7;10k;3\n"))));
+    EXPECT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->item(2, 0)->text(), "10 kΩ");
+    EXPECT_EQ(table->item(2, 1)->text(), "3");
+    EXPECT_TRUE(parts->unsaved());
+
     // A file that is not a parts list is refused by line, and the list stays.
     EXPECT_FALSE(parts->open(QString::fromStdString(file_with("bad.txt", "10k\nten 3\n"))));
     EXPECT_TRUE(parts->message().contains("line 2")) << parts->message().toStdString();
-    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->rowCount(), 3);
 }
 
 TEST_F(Workbench, ClosingWithUnsavedPartsAsks)

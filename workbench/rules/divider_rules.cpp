@@ -15,7 +15,9 @@ constexpr OptionField divider_option_fields[] = {
     {"--ratio", names::div_ratio},  {"--in", names::div_in},         {"--out", names::div_out},
     {"--ref", names::div_ref},      {"--adjust", names::div_ref},    {"--adj-current", names::div_adj_current},
     {"--total", names::div_total},  {"--series", names::div_series}, {"--stock", names::div_series},
-    {"--min", names::div_min},      {"--max", names::div_max},
+    {"--min", names::div_min},      {"--max", names::div_max},       {"--count", names::div_count},
+    {"--current", names::div_current}, {"--r1", names::div_r1},      {"--r2", names::div_r2},
+    {"--exclude", names::div_exclude}, {"--tolerance", names::div_tolerance},
 };
 
 std::string clean(const std::string& text) { return std::string(code::trimmed(text)); }
@@ -37,7 +39,7 @@ bool divider_uses(DividerForm form, std::string_view field)
     switch (form) {
     case DividerForm::ratio:
         return field != names::div_in && field != names::div_out && field != names::div_ref
-               && field != names::div_adj_current && field != names::div_total;
+               && field != names::div_adj_current && field != names::div_total && field != names::div_current;
     case DividerForm::input_output:
         return field != names::div_ratio && field != names::div_ref && field != names::div_adj_current;
     case DividerForm::feedback_pin:
@@ -78,6 +80,14 @@ Question divider_question(const DividerInputs& inputs)
         arguments.insert(arguments.end(), {"--adj-current", clean(inputs.adjust_current)});
     if (inputs.form != DividerForm::ratio && !code::trimmed(inputs.total).empty())
         arguments.insert(arguments.end(), {"--total", clean(inputs.total)});
+    if (inputs.form != DividerForm::ratio && !code::trimmed(inputs.current).empty())
+        arguments.insert(arguments.end(), {"--current", clean(inputs.current)});
+    if (!code::trimmed(inputs.r1).empty())
+        arguments.insert(arguments.end(), {"--r1", clean(inputs.r1)});
+    if (!code::trimmed(inputs.r2).empty())
+        arguments.insert(arguments.end(), {"--r2", clean(inputs.r2)});
+    if (inputs.count > 1)
+        arguments.insert(arguments.end(), {"--count", std::to_string(inputs.count)});
     if (inputs.source == my_parts_source) {
         if (inputs.stock_file.empty())
             return {{}, "Add parts on the My parts page first."};
@@ -89,6 +99,10 @@ Question divider_question(const DividerInputs& inputs)
         if (!code::trimmed(inputs.max).empty())
             arguments.insert(arguments.end(), {"--max", clean(inputs.max)});
     }
+    for (const std::string& value : listed_words(inputs.exclude))
+        arguments.insert(arguments.end(), {"--exclude", value});
+    if (!code::trimmed(inputs.tolerance).empty())
+        arguments.insert(arguments.end(), {"--tolerance", clean(inputs.tolerance)});
     return {std::move(arguments), {}};
 }
 

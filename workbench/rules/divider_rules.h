@@ -21,9 +21,14 @@ struct DividerInputs {
     DividerForm form = DividerForm::ratio;
     std::string ratio, input, output, reference, adjust_current;
     std::string total;          // an aim for R1+R2; empty for none
+    std::string current;        // an aim for the divider's current; empty for none
+    std::string r1, r2;         // a resistor held at a value the user has; empty for none
+    std::string exclude;        // values left out, separated by spaces or commas
+    std::string tolerance;      // empty: the parts' own
     std::string source = "E24"; // a series, or my_parts_source
     std::string min, max;
     std::string stock_file;
+    int count = 1; // answers for each number of parts, best first
 };
 
 Question divider_question(const DividerInputs& inputs);

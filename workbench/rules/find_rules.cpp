@@ -12,7 +12,7 @@ constexpr OptionField find_option_fields[] = {
     {"--parts", names::find_parts},     {"--series", names::find_series},
     {"--min", names::find_min},         {"--max", names::find_max},
     {"--exclude", names::find_exclude}, {"--tolerance", names::find_tolerance},
-    {"--stock", names::find_series},
+    {"--stock", names::find_series},    {"--count", names::find_count},
 };
 
 bool blank_text(const std::string& text) { return code::trimmed(text).empty(); }
@@ -43,6 +43,8 @@ Question find_question(const FindInputs& inputs)
         arguments.insert(arguments.end(), {"--exclude", value});
     if (inputs.not_target)
         arguments.insert(arguments.end(), {"--exclude", std::string(code::trimmed(inputs.target))});
+    if (inputs.count > 1)
+        arguments.insert(arguments.end(), {"--count", std::to_string(inputs.count)});
     if (!blank_text(inputs.tolerance))
         arguments.insert(arguments.end(), {"--tolerance", std::string(code::trimmed(inputs.tolerance))});
     return {arguments, {}};

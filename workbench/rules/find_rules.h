@@ -21,6 +21,7 @@ struct FindInputs {
     std::string exclude;        // values separated by spaces or commas
     bool not_target = false;    // leave the target's own value out
     std::string tolerance;      // empty: the parts' own
+    int count = 1;              // answers for each number of parts, best first
     std::string stock_file;     // the saved list of "My parts"; empty when there is none
 };
 

@@ -8,7 +8,8 @@ namespace vellisk::workbench {
 
 namespace {
 
-constexpr OptionField measured_option_fields[] = {{"--accuracy", names::meas_accuracy}};
+constexpr OptionField measured_option_fields[] = {{"--accuracy", names::meas_accuracy},
+                                                  {"--series", names::meas_series}};
 constexpr OptionField codes_option_fields[] = {{"--tolerance", names::mark_tolerance}};
 
 } // namespace
@@ -43,6 +44,8 @@ Question measured_question(const MeasuredInputs& inputs)
         arguments.push_back(std::move(word));
     if (!code::trimmed(inputs.accuracy).empty())
         arguments.insert(arguments.end(), {"--accuracy", std::string(code::trimmed(inputs.accuracy))});
+    if (!code::trimmed(inputs.series).empty())
+        arguments.insert(arguments.end(), {"--series", std::string(code::trimmed(inputs.series))});
     return {std::move(arguments), {}};
 }
 

@@ -22,6 +22,7 @@ struct MeasuredInputs {
     std::string reading;
     std::string accuracy; // the meter's, empty for the command's default
     std::string code;     // bands or a marking, optional
+    std::string series;   // the standard values it could be; empty for the command's default
 };
 
 Question measured_question(const MeasuredInputs& inputs);

@@ -17,6 +17,7 @@ inline constexpr std::string_view find_parts = "findParts";
 inline constexpr std::string_view find_exclude = "findExclude";
 inline constexpr std::string_view find_not_target = "findNotTarget";
 inline constexpr std::string_view find_tolerance = "findTolerance";
+inline constexpr std::string_view find_count = "findCount";
 inline constexpr std::string_view find_answers = "findAnswers";
 
 inline constexpr std::string_view div_form = "divForm";
@@ -29,6 +30,12 @@ inline constexpr std::string_view div_total = "divTotal";
 inline constexpr std::string_view div_series = "divSeries";
 inline constexpr std::string_view div_min = "divMin";
 inline constexpr std::string_view div_max = "divMax";
+inline constexpr std::string_view div_count = "divCount";
+inline constexpr std::string_view div_current = "divCurrent";
+inline constexpr std::string_view div_r1 = "divR1";
+inline constexpr std::string_view div_r2 = "divR2";
+inline constexpr std::string_view div_exclude = "divExclude";
+inline constexpr std::string_view div_tolerance = "divTolerance";
 inline constexpr std::string_view div_answers = "divAnswers";
 
 inline constexpr std::string_view mark_input = "markInput";
@@ -40,6 +47,7 @@ inline constexpr std::string_view mark_tolerance = "markTolerance";
 inline constexpr std::string_view meas_reading = "measReading";
 inline constexpr std::string_view meas_accuracy = "measAccuracy";
 inline constexpr std::string_view meas_code = "measCode";
+inline constexpr std::string_view meas_series = "measSeries";
 inline constexpr std::string_view meas_answers = "measAnswers";
 
 inline constexpr std::string_view parts_table = "partsTable";

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <utility>
 
+#include "cli/command_list.h"
+
 namespace vellisk::workbench {
 
 namespace {
@@ -33,7 +35,7 @@ std::string without_option(std::string_view message, std::string_view option)
 } // namespace
 
 PageAnswer page_answer(const CommandOutput& output, std::span<const OptionField> fields,
-                       std::string_view operand_field)
+                       std::string_view operand_field, std::span<const OperandWords> operands)
 {
     PageAnswer answer{output.lines, {}, output.note};
     // An answer with a note (out of reach, say) keeps its rows and shows the
@@ -48,8 +50,19 @@ PageAnswer page_answer(const CommandOutput& output, std::span<const OptionField>
         answer.message = without_option(output.note, option);
     } else if (option.empty()) {
         answer.field = operand_field;
+        for (const OperandWords& typed : operands)
+            for (const std::string& word : typed.words)
+                if (output.note.find("'" + word + "'") != std::string::npos)
+                    answer.field = typed.field;
     }
     return answer;
+}
+
+bool command_takes(std::string_view command, std::string_view option)
+{
+    const cli::CommandRow* row = cli::find_command(command);
+    return row && std::any_of(row->options.begin(), row->options.end(),
+                              [&](const cli::OptionRow& one) { return one.name == option; });
 }
 
 std::vector<std::string> listed_words(std::string_view text)

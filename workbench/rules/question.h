@@ -33,8 +33,19 @@ struct PageAnswer {
     std::string message;
 };
 
+// Operands typed in a field of their own (a measured part's code beside its
+// reading): a refusal that quotes one of them goes beside that field.
+struct OperandWords {
+    std::string_view field;
+    std::vector<std::string> words;
+};
+
 PageAnswer page_answer(const CommandOutput& output, std::span<const OptionField> fields,
-                       std::string_view operand_field);
+                       std::string_view operand_field, std::span<const OperandWords> operands = {});
+
+// True when `vellisk COMMAND` takes --OPTION: a page offers a field only
+// where its command has the option.
+bool command_takes(std::string_view command, std::string_view option);
 
 // The words of a list typed as "10k 4k7, 22k": split at spaces, tabs and commas.
 std::vector<std::string> listed_words(std::string_view text);

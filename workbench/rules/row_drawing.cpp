@@ -57,11 +57,18 @@ std::optional<drawings::Drawing> divider_drawing(std::span<const std::string> ar
     drawings::DividerDrawing drawing{*top, *bottom, "Vin", "Vout"};
     if (const std::string in = given("--in"); !in.empty())
         drawing.input_label = "Vin " + in;
-    if (const std::string ref = given("--ref"); !ref.empty())
+    // A regulator's divider hangs from its output; its tap is the feedback
+    // pin, at the reference, or the adjust pin, the reference below the output.
+    const std::string ref = given("--ref"), adjust = given("--adjust");
+    if (!ref.empty() || !adjust.empty())
         drawing.input_label = "Vout " + given("--out");
+    if (!adjust.empty()) {
+        drawing.output_label = "ADJ";
+        return drawing;
+    }
     if (const auto vout = between(line, "Vout ", " ("); vout && given("--ref").empty())
         drawing.output_label = "Vout " + std::string(*vout);
-    else if (const std::string ref = given("--ref"); !ref.empty())
+    else if (!ref.empty())
         drawing.output_label = "Vref " + ref;
     return drawing;
 }
@@ -173,25 +180,28 @@ drawings::Drawing row_drawing(std::span<const std::string> arguments, std::strin
         return {};
     }
     if (command == "encode") {
-        // "4 bands: yellow violet red gold; 5 bands: ...; SMD: 472, 4701"
+        // "4 bands: yellow violet red gold; 5 bands: ...; SMD: 472, 4701": the
+        // 4-band code, or the 5-band one where a value needs three digits.
         const std::string ended = std::string(line) + ";";
-        const auto four = between(ended, "4 bands: ", ";");
-        if (!four)
-            return {};
-        std::vector<std::string> words;
-        std::string_view rest = *four;
-        while (!rest.empty()) {
-            const std::size_t space = rest.find(' ');
-            // "yellow violet red + tolerance band": the bands there are.
-            if (rest.substr(0, space) == "+")
-                break;
-            words.emplace_back(rest.substr(0, space));
-            if (space == std::string_view::npos)
-                break;
-            rest.remove_prefix(space + 1);
+        for (const std::string_view code : {"4 bands: ", "5 bands: "}) {
+            const auto listed = between(ended, code, ";");
+            if (!listed)
+                continue;
+            std::vector<std::string> words;
+            std::string_view rest = *listed;
+            while (!rest.empty()) {
+                const std::size_t space = rest.find(' ');
+                // "yellow violet red + tolerance band": the bands there are.
+                if (rest.substr(0, space) == "+")
+                    break;
+                words.emplace_back(rest.substr(0, space));
+                if (space == std::string_view::npos)
+                    break;
+                rest.remove_prefix(space + 1);
+            }
+            if (auto bands = bands_drawing(words))
+                return *bands;
         }
-        if (auto bands = bands_drawing(words))
-            return *bands;
         return {};
     }
     return {};

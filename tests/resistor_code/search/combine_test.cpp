@@ -195,6 +195,18 @@ TEST(Combine, RanksTheFirstFewAsTryingEveryNetworkDoes)
         }
 }
 
+TEST(Combine, AStopFlagEndsTheSearchWithNoAnswer)
+{
+    const PartsBin e6 = std::get<PartsBin>(series_bin(ESeries::E6, value("10"), value("1k")));
+    std::atomic<bool> stop{true};
+    NetworkSearch search(e6);
+    EXPECT_TRUE(search.ranked(Decimal{123, 0}, 4, {1, &stop}).empty());
+    // Not stopped, the same search answers as ever, its tables whole.
+    stop = false;
+    EXPECT_EQ(texts_of(e6, search.best(Decimal{123, 0}, 4)), brute_force(e6, 123, 4));
+    EXPECT_EQ(search.ranked(Decimal{123, 0}, 4, {1, &stop}).size(), best_networks(e6, Decimal{123, 0}, 4).size());
+}
+
 TEST(Combine, KeepsToTheCountsInStock)
 {
     // Two 100s, one 220, a single 47 and 330, and as many 10s and 1k as wanted.

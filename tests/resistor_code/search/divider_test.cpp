@@ -20,7 +20,13 @@ struct Tried {
 // reference), then R1 + R2, then fewer distinct values, then text.
 using Ranked = std::pair<std::vector<std::string>, std::vector<std::string>>;
 
-Ranked dividers_tried(const PartsBin& bin, __int128 wn, __int128 wd, DividerMeasure measure, std::size_t count)
+// An adjustable regulator's reference vn/vd volts and adjust current in/id amps.
+struct Regulator {
+    __int128 vn = 0, vd = 1, in = 0, id = 1;
+};
+
+Ranked dividers_tried(const PartsBin& bin, __int128 wn, __int128 wd, DividerMeasure measure, std::size_t count,
+                      Regulator regulator = {})
 {
     struct Side {
         __int128 n, d;
@@ -45,6 +51,14 @@ Ranked dividers_tried(const PartsBin& bin, __int128 wn, __int128 wd, DividerMeas
             if (measure == DividerMeasure::output) {
                 const __int128 diff = den * wn - wd * num;
                 return std::pair{diff < 0 ? -diff : diff, num * wn};
+            }
+            if (measure == DividerMeasure::adjust) {
+                // Vref (R1 + R2) / R1 + Iadj R2 against wn/wd volts.
+                const auto& [vn, vd, in, id] = regulator;
+                const __int128 value_n = vn * (t.n * b.d + b.n * t.d) * id + in * b.n * vd * t.n;
+                const __int128 value_d = vd * b.d * t.n * id;
+                const __int128 diff = value_n * wd - wn * value_d;
+                return std::pair{diff < 0 ? -diff : diff, value_d * wd};
             }
             const __int128 diff = num * wd - wn * den;
             return std::pair{diff < 0 ? -diff : diff, den * wd};
@@ -101,7 +115,12 @@ Ranked dividers_tried(const PartsBin& bin, __int128 wn, __int128 wd, DividerMeas
     const bool two_exact = std::any_of(two.begin(), two.end(), [&](const auto& c) {
         const Side &t = *c.first, &b = *c.second;
         const bool in_stock = t.parts[0] != b.parts[0] || bin.available(t.parts[0]) >= 2;
-        return in_stock && b.n * wd == wn * (b.n + t.n);
+        if (!in_stock)
+            return false;
+        if (measure != DividerMeasure::adjust)
+            return b.n * wd == wn * (b.n + t.n);
+        const auto& [vn, vd, in, id] = regulator;
+        return (vn * (t.n + b.n) * id + in * b.n * vd * t.n) * wd == wn * vd * t.n * id;
     });
     if (two_exact)
         return {best_two, {}};
@@ -162,6 +181,97 @@ TEST(Divider, RanksTheFirstFewAsTryingEveryDividerDoes)
                         << n << "/" << d << " count " << count;
                 }
     }
+}
+
+TEST(Divider, AnAdjustableRegulatorAsTryingEveryDividerDoes)
+{
+    // 1.25 V across R1, 50 µA (and none) on through R2, for outputs from just above the reference.
+    const PartsBin e6 = std::get<PartsBin>(series_bin(ESeries::E6, value("10"), value("1k")));
+    DividerSearch search(e6);
+    for (const auto& [in, id] : {std::pair<__int128, __int128>{0, 1}, {1, 20000}, {1, 20}})
+        for (const auto& [n, d] : {std::pair{5, 1}, {13, 10}, {33, 10}, {12, 1}, {1000, 1}, {101, 80}}) {
+            DividerAim aim;
+            aim.measure = DividerMeasure::adjust;
+            aim.wanted = {BigNatural(std::uint64_t(n)), BigNatural(std::uint64_t(d))};
+            aim.reference = value("1.25");
+            aim.adj_current = Decimal{std::uint64_t(in), 0};
+            if (id == 20000)
+                aim.adj_current = value("0.00005");
+            if (id == 20)
+                aim.adj_current = value("0.05");
+            const Dividers found = search.ranked(aim, {3});
+            const auto texts = [&](const std::optional<Divider>& best, const std::vector<Divider>& more) {
+                std::vector<std::string> all;
+                if (best)
+                    all.push_back(network_text(best->r1, e6) + "\n" + network_text(best->r2, e6));
+                for (const Divider& divider : more)
+                    all.push_back(network_text(divider.r1, e6) + "\n" + network_text(divider.r2, e6));
+                return all;
+            };
+            EXPECT_EQ(Ranked(texts(found.two_parts, found.two_more), texts(found.three_parts, found.three_more)),
+                      dividers_tried(e6, n, d, DividerMeasure::adjust, 3, {5, 4, in, id}))
+                << n << "/" << d << " V, " << double(in) / double(id) << " A";
+        }
+}
+
+TEST(Divider, AHeldResistorKeepsItsSideAndTheSearchFindsTheOther)
+{
+    // 270 Ω is no E6 value: the bin gains one, which the other side may not use.
+    std::vector<Part> parts{{value("270"), 1}};
+    const PartsBin e6 = std::get<PartsBin>(series_bin(ESeries::E6, value("10"), value("1k")));
+    parts.insert(parts.end(), e6.parts.begin(), e6.parts.end());
+    const PartsBin bin = std::get<PartsBin>(stock_bin(parts));
+    const std::size_t held = 9;
+    ASSERT_EQ(plain_text(bin.parts[held].ohms), "270");
+    for (bool top : {true, false})
+        for (const auto& [n, d] : {std::pair{1, 3}, {5, 12}, {1, 100}, {99, 100}}) {
+            DividerAim aim;
+            aim.wanted = {BigNatural(std::uint64_t(n)), BigNatural(std::uint64_t(d))};
+            (top ? aim.held_r1 : aim.held_r2) = held;
+            const Dividers found = DividerSearch(bin).ranked(aim, {3});
+            // Every divider tried, best first, keeping those with 270 Ω alone on its side.
+            const Ranked all = dividers_tried(bin, n, d, DividerMeasure::ratio, 100000);
+            const auto kept = [&](const std::vector<std::string>& texts) {
+                std::vector<std::string> with;
+                for (const std::string& text : texts) {
+                    const std::size_t cut = text.find('\n');
+                    if ((top ? text.substr(0, cut) : text.substr(cut + 1)) == "270 Ω" && with.size() < 3)
+                        with.push_back(text);
+                }
+                return with;
+            };
+            const auto texts = [&](const std::optional<Divider>& best, const std::vector<Divider>& more) {
+                std::vector<std::string> texts;
+                if (best)
+                    texts.push_back(network_text(best->r1, bin) + "\n" + network_text(best->r2, bin));
+                for (const Divider& divider : more)
+                    texts.push_back(network_text(divider.r1, bin) + "\n" + network_text(divider.r2, bin));
+                return texts;
+            };
+            EXPECT_EQ(texts(found.two_parts, found.two_more), kept(all.first)) << n << "/" << d << " top " << top;
+            if (!found.two_parts->exact) {
+                EXPECT_EQ(texts(found.three_parts, found.three_more), kept(all.second)) << n << "/" << d << " top " << top;
+            }
+        }
+}
+
+TEST(Divider, AStopFlagEndsTheSearchWithNoAnswer)
+{
+    const PartsBin e6 = std::get<PartsBin>(series_bin(ESeries::E6, value("10"), value("1k")));
+    std::atomic<bool> stop{true};
+    DividerAim aim;
+    aim.wanted = quotient(value("1"), value("7"));
+    for (bool with_total : {false, true}) {
+        if (with_total)
+            aim.total_ohms = fraction_of(value("500"));
+        const Dividers stopped = DividerSearch(e6).ranked(aim, {3, &stop});
+        EXPECT_TRUE(stopped.stopped);
+        EXPECT_FALSE(stopped.two_parts || stopped.three_parts);
+    }
+    stop = false;
+    const Dividers done = DividerSearch(e6).ranked(aim, {3, &stop});
+    EXPECT_FALSE(done.stopped);
+    EXPECT_TRUE(done.two_parts && done.three_parts);
 }
 
 TEST(Divider, ARegulatorIsJudgedByItsOutputVoltage)
