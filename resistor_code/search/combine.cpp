@@ -94,6 +94,10 @@ public:
 
     double target() const { return ohms_; }
     std::size_t count() const { return count_; }
+    // The highest and lowest resistance that is not hopeless, with room for
+    // the rounding of the products that are checked against them.
+    double reach() const { return (ohms_ + bound_ + 1e-14 * (ohms_ + bound_)) * (1 + 1e-12); }
+    double floor() const { return (ohms_ - bound_ - 1e-14 * (ohms_ + bound_)) * (1 - 1e-12); }
 
     // True when a network this far from the target, in double precision, cannot win.
     // A resistance from up to four positive parts is off by a few units in the
@@ -339,7 +343,10 @@ struct Search {
         const auto& right = table(second);
         const double target = chooser.target();
         std::size_t at = right.size();
-        for (std::size_t i = 0; i < left.size(); ++i) {
+        // In parallel the whole is below x: those below the lowest in reach
+        // are hopeless now and stay so, as the bound only falls.
+        const std::size_t start = outer == Join::parallel ? first_not_below(left, chooser.floor()) : 0;
+        for (std::size_t i = start; i < left.size(); ++i) {
             // Checked every so often: a step of this loop is short.
             if (i % 1024 == 0 && stopped())
                 return;
@@ -347,6 +354,14 @@ struct Search {
             // Past hope for every partner: a series only grows, a parallel never exceeds x.
             if (outer == Join::series && chooser.hopeless(x.ohms - target))
                 break;
+            // From one table, a partner that is not a repeat is at least x
+            // (at least x/2 when all four are in parallel), so the whole is at
+            // least 2x, x/2 or x/3: past reach from here on.
+            if (first == second) {
+                const double least = outer == Join::series ? 2 * x.ohms : x.ohms / (first == Join::series ? 2 : 3);
+                if (least > chooser.reach())
+                    break;
+            }
             if (outer == Join::parallel && chooser.hopeless(target - x.ohms))
                 continue;
             const double wanted = partner(outer, target, x.ohms);
@@ -385,11 +400,23 @@ struct Search {
                 break;
             const double rest = partner(outer, target, v[a]);
             std::size_t at = t.size();
-            for (std::size_t b = 0; b < v.size(); ++b) {
+            // In series the whole is below a + b: those with a + b below the
+            // lowest in reach are hopeless now and stay so.
+            const std::size_t from =
+                outer == Join::series
+                    ? std::size_t(std::lower_bound(v.begin(), v.end(), chooser.floor() - v[a]) - v.begin())
+                    : 0;
+            for (std::size_t b = from; b < v.size(); ++b) {
                 // b || pair is below b, so a + it below a + b; b + pair is above b.
                 if (outer == Join::series && chooser.hopeless(target - joined_ohms(Join::series, v[a], v[b])))
                     continue;
                 if (outer == Join::parallel && chooser.hopeless(joined_ohms(Join::parallel, v[a], v[b]) - target))
+                    break;
+                // When b is the first of the three, the pair is at least b/2
+                // (in parallel) or 2b (in series), so the whole is at least
+                // a + b/3 or a || 3b: past reach from here on.
+                if (middle == inner
+                    && (outer == Join::series ? v[a] + v[b] / 3 : joined_ohms(Join::parallel, v[a], 3 * v[b])) > chooser.reach())
                     break;
                 at = shrink_to(t, at, partner(middle, rest, v[b]));
                 visit_around(t.size(), at, target, chooser.count(), [&](std::size_t k) {

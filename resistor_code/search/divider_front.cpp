@@ -187,7 +187,9 @@ std::pair<std::size_t, std::size_t> run_within(const BoundChooser& chooser, cons
 void walk(BoundChooser& chooser, const SideTable& table, bool varying_top, double fixed, std::size_t aim_at,
           const std::function<Offer(std::size_t)>& offer)
 {
-    const auto [low, high] = run_within(chooser, table, varying_top, fixed);
+    // Plain names, not a structured binding: the lambda below uses `low`.
+    const std::pair<std::size_t, std::size_t> run = run_within(chooser, table, varying_top, fixed);
+    const std::size_t low = run.first, high = run.second;
     if (low >= high)
         return;
     const std::size_t at = std::clamp(aim_at, low, high);
