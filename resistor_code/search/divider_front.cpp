@@ -193,9 +193,7 @@ void walk(BoundChooser& chooser, const SideTable& table, bool varying_top, doubl
     if (low >= high)
         return;
     const std::size_t at = std::clamp(aim_at, low, high);
-    // Named for the lambda: clang 14 cannot capture a structured binding.
-    const std::size_t first = low;
-    visit_around(high - low, at - low, chooser.measure().rough_aim(), 1, [&](std::size_t k) { return offer(first + k); });
+    visit_around(high - low, at - low, chooser.measure().rough_aim(), 1, [&](std::size_t k) { return offer(low + k); });
 }
 
 void bound_tops(BoundChooser& chooser, const std::vector<double>& singles, std::optional<std::size_t> held_r2,
