@@ -3,9 +3,9 @@
 # The extremes table of tests/cli/extremes_test.cpp (every command at the
 # extremes of every option and operand) with each run under valgrind's
 # memcheck, which finds what the sanitizers miss, such as a read of memory
-# never written. About 13 minutes of CPU (28 of wall time on the shared
-# 2-core machine), far past the test command's 10-minute budget, so it runs
-# here. Exits non-zero on any finding.
+# never written. About 6 minutes of CPU (7 min 40 s of wall time on the
+# shared 2-core machine), most of the test command's 10-minute budget, so it
+# runs here. Exits non-zero on any finding.
 #   bash bench/extremes_memcheck.sh [BUILD_DIR]   (default build/)
 set -euo pipefail
 build=${1:-build}

@@ -142,8 +142,7 @@ std::vector<std::vector<std::string>> bases(std::string_view command)
         {"decode", {{"yellow", "violet", "red", "gold"}}},
         {"encode", {{"4k7", "--tolerance", "5%"}}},
         {"nearest", {{"4k7"}}},
-        // Two parts: with the smallest part 10^-28 Ω, three take seconds (bench/README.md).
-        {"combine", {{"1234", "--parts", "2"}}},
+        {"combine", {{"1234", "--parts", "4"}}},
         {"divider", {{"--ratio", "0.25"}, {"--in", "5", "--out", "3.3"}, {"--ref", "0.8", "--out", "3.3"}}},
         {"measured", {{"4.62k", "yellow", "violet", "red", "gold"}}},
     };
