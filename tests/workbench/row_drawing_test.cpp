@@ -83,9 +83,9 @@ TEST(RowDrawing, EachCommandsLineDrawsWhatItSays)
         // A measured part: its code beside the verdict, each standard value's own code beside it.
         {{"measured", "4.6k", "yellow", "violet", "red", "gold"}, "reading 4.6 kΩ ±1 % (4.554 kΩ … 4.646 kΩ)", "none"},
         {{"measured", "4.6k", "yellow", "violet", "red", "gold"},
-         "marked 4.7 kΩ ±5 % (4.465 kΩ … 4.935 kΩ): the reading is -2.13 % off, in spec",
+         "marked 4.7 kΩ ±5 % (4.465 kΩ … 4.935 kΩ): the reading is -2.13 % off, unsure",
          "bands: yellow violet red gold"},
-        {{"measured", "4.6k", "472"}, "marked 4.7 kΩ ±5 % (4.465 kΩ … 4.935 kΩ): the reading is -2.13 % off, in spec",
+        {{"measured", "4.6k", "472"}, "marked 4.7 kΩ ±5 % (4.465 kΩ … 4.935 kΩ): the reading is -2.13 % off, unsure",
          "chip: 472"},
         {{"measured", "4.6k"}, "could be 4.64 kΩ of E96 ±1 %: 5 bands yellow blue yellow brown brown",
          "bands: yellow blue yellow brown brown"},
