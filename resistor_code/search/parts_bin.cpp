@@ -81,7 +81,7 @@ std::vector<Part> merged_parts(std::vector<Part> parts)
     for (const Part& part : parts) {
         if (!merged.empty() && merged.back().ohms == part.ohms) {
             auto& count = merged.back().count;
-            count = count && part.count ? std::optional(std::min(*count + *part.count, max_network_parts)) : std::nullopt;
+            count = count && part.count ? std::optional(std::min(*count + *part.count, max_part_count)) : std::nullopt;
         } else {
             merged.push_back(part);
         }

@@ -24,6 +24,10 @@ inline constexpr std::size_t max_distinct_values = 3000;
 // A count above this is as good as unlimited: no network has more parts.
 inline constexpr int max_network_parts = 4;
 
+// The largest count a list keeps as written (a drawer of parts is saved as it
+// was read); one above it is kept as this, which no int sum overflows.
+inline constexpr int max_part_count = 1'000'000;
+
 struct PartsBin {
     std::vector<Part> parts;
 

@@ -38,15 +38,16 @@ std::string_view without_times(std::string_view word)
     return word;
 }
 
-// A whole number, not negative. A count above what any network uses is kept as that many.
+// A whole number, not negative, kept as written up to max_part_count: the
+// searches use no more of a value than a network can hold (PartsBin::available).
 Outcome<int> count_of(std::string_view shown, std::string_view digits)
 {
     if (!all_digits(digits))
         return BadValue{quoted(shown) + " is not a count: " + std::string(count_example)};
     int count = 0;
     for (char c : digits)
-        count = std::min(count * 10 + (c - '0'), 1000);
-    return std::min(count, max_network_parts);
+        count = std::min(count * 10 + (c - '0'), max_part_count);
+    return count;
 }
 
 std::vector<std::string_view> words_of(std::string_view line)

@@ -205,14 +205,14 @@ vellisk::code::Part part(const char* value, std::optional<int> count)
 TEST(PartsList, SavedListReadsBackAsTheSameSortedParts)
 {
     const std::vector<vellisk::code::Part> parts{part("10k", 2), part("4R7", std::nullopt), part("1M", 1),
-                                                 part("0.47", 4)};
+                                                 part("0.47", 25)};
     const auto read = read_parts_file(written("saved.txt", stock_text(parts)));
     ASSERT_TRUE(std::holds_alternative<std::vector<vellisk::code::Part>>(read));
     const auto& back = std::get<std::vector<vellisk::code::Part>>(read);
     std::vector<std::string> cells;
     for (const auto& one : back)
         cells.push_back(value_cell(one) + " " + count_cell(one));
-    EXPECT_EQ(cells, (Words{"470 mΩ 4", "4.7 Ω ", "10 kΩ 2", "1 MΩ 1"}));
+    EXPECT_EQ(cells, (Words{"470 mΩ 25", "4.7 Ω ", "10 kΩ 2", "1 MΩ 1"}));
 }
 
 TEST(PartsList, InventoryExportsAreReadByTheirHeader)
@@ -244,7 +244,7 @@ TEST(PartsList, CellsTypedInPlace)
     const std::pair<const char*, std::optional<int>> counts[] = {{"", std::nullopt}, {" 3 ", 3}};
     for (const auto& [text, count] : counts)
         EXPECT_EQ(std::get<std::optional<int>>(read_count_cell(text)), count) << text;
-    for (const char* bad : {"0", "-1", "2.5", "x", "99999999999"})
+    for (const char* bad : {"0", "-1", "2.5", "x", "1000001", "99999999999"})
         EXPECT_TRUE(std::holds_alternative<vellisk::code::BadValue>(read_count_cell(bad))) << bad;
 }
 

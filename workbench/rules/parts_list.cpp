@@ -48,9 +48,9 @@ code::Outcome<std::optional<int>> read_count_cell(std::string_view text)
         return std::optional<int>();
     int count = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), count);
-    if (error != std::errc() || end != word.data() + word.size() || count < 1)
-        return code::BadValue{code::quoted(word) + " is not a count: expected a whole number from 1, or nothing "
-                                                   "for as many as wanted"};
+    if (error != std::errc() || end != word.data() + word.size() || count < 1 || count > code::max_part_count)
+        return code::BadValue{code::quoted(word) + " is not a count: expected a whole number from 1 to "
+                              + std::to_string(code::max_part_count) + ", or nothing for as many as wanted"};
     return std::optional<int>(count);
 }
 

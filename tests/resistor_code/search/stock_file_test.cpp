@@ -36,7 +36,8 @@ TEST(StockFile, ReadsValuesCountsAndComments)
         {"10k x2\n4.7 kΩ\n# a comment\n\n  R47 X1   # the last\n", "0.47 x1, 4700, 10000 x2"},
         {"1k\r\n2k2 x3\r\n", "1000, 2200 x3"},
         {"100\n100 x1\n", "100"},                       // no count anywhere means no limit
-        {"100 x1\n100 x2\n100 x9\n", "100 x4"},         // counts add; past four is as good as any
+        {"100 x1\n100 x2\n100 x9\n", "100 x12"},        // counts add, kept as written
+        {"1k x99999999999\n1k x1000000\n", "1000 x1000000"}, // kept within what adds up safely
         {"100 x0\n220\n", "220"},                       // none left in stock
         {"1k", "1000"},                                 // no line end at the end
         // A count after a space or a tab, with or without its x, or the x a word of its own.
@@ -103,7 +104,7 @@ TEST(StockFile, AMillionLinesOrATenMegabyteLineStayWithinMemory)
     std::string repeated;
     for (int i = 0; i < 1'000'000; ++i)
         repeated += "10k x1\n";
-    EXPECT_EQ(summary(read_text(repeated)), "10000 x4");
+    EXPECT_EQ(summary(read_text(repeated)), "10000 x1000000");
 
     std::string distinct;
     for (int i = 1; i <= 1'000'000; ++i)
