@@ -9,8 +9,9 @@ the slash after a folder) shows only there, not in the completion function.
     interactive_test.py <completion folder>
 
 `vellisk` is a shell function in these shells that prints its arguments, so
-nothing runs but the completion. A shell that is not installed is skipped
-(exit 77, which ctest reports as a skip).
+nothing runs but the completion. A shell that is not installed, or a machine
+with no pseudo-terminal to give, is skipped (exit 77, which ctest reports as
+a skip).
 """
 import os
 import pty
@@ -123,7 +124,21 @@ class Shell:
         os.close(self.fd)
 
 
+def have_pseudo_terminal():
+    """A chroot or container without /dev/pts mounted has none to give."""
+    try:
+        primary, secondary = os.openpty()
+    except OSError as error:
+        print(f"SKIP: no pseudo-terminal here ({error})")
+        return False
+    os.close(primary)
+    os.close(secondary)
+    return True
+
+
 def main():
+    if not have_pseudo_terminal():
+        return 77
     failures = 0
     ran = 0
     skipped = []
