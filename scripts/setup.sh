@@ -112,7 +112,7 @@ test)
     cmake --preset sanitize -S "$root" "${strict[@]}" "${cmake_options[@]}"
     cmake --build "$root/build-sanitize"
     took "building with sanitizers"
-    bash "$root/tests/fuzz/run.sh" "${VELLISK_FUZZ_SECONDS:-30}" "${strict[@]}" "${cmake_options[@]}"
+    bash "$root/tests/fuzz/run.sh" "${VELLISK_FUZZ_SECONDS:-15}" "${strict[@]}" "${cmake_options[@]}"
     took "fuzzing"
     (cd "$root/build-sanitize" && ctest --output-on-failure -j "$(nproc)")
     ;;

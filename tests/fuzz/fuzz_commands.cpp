@@ -51,7 +51,9 @@ void check_stock(std::string text)
         return;
     for (std::size_t i = 0; i < parts->parts.size(); ++i) {
         const Part& part = parts->parts[i];
-        if (part.ohms.significand == 0 || (part.count && (*part.count < 1 || *part.count > max_network_parts))
+        // Counts are kept as written, up to max_part_count; a network uses at most max_network_parts.
+        if (part.ohms.significand == 0 || (part.count && (*part.count < 1 || *part.count > max_part_count))
+            || parts->available(i) < 1 || parts->available(i) > max_network_parts
             || (i > 0 && compare(parts->parts[i - 1].ohms, part.ohms) >= 0))
             __builtin_trap();
     }
