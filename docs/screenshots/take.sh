@@ -11,29 +11,8 @@ set -eu
 
 program=$(realpath "${1:-build/app/vellisk}")
 folder=$(realpath "${2:-$(dirname "$0")}")
-for tool in Xvfb openbox xprop xdotool import; do
-    command -v "$tool" >/dev/null || { echo "take.sh: $tool is not installed" >&2; exit 1; }
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/vellisk-shots.XXXXXX")
-pids=()
-finish() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap finish EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+. "$(dirname "$0")/desktop.sh"
+start_desktop take.sh 1024x768
 
 # A steady caret: the same pictures every time.
 mkdir -p "$work/config/gtk-3.0"
