@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <queue>
 
 #include "resistor_code/search/pair_tables.h"
+#include "resistor_code/search/ranked_bound.h"
 
 namespace vellisk::code {
 
@@ -88,7 +88,8 @@ class NetworkChooser {
 public:
     NetworkChooser(const PartsBin& bin, Decimal target, std::size_t count)
         : bin_(bin), counts_limit_(bin.counts_limit()), base_(std::min(lowest_exponent(bin), target.exponent)),
-          target_{BigNatural::scaled(target, base_), BigNatural(1)}, ohms_(to_double(target)), count_(count)
+          target_{BigNatural::scaled(target, base_), BigNatural(1)}, ohms_(to_double(target)), count_(count),
+          bound_(count)
     {
     }
 
@@ -96,14 +97,19 @@ public:
     std::size_t count() const { return count_; }
     // The highest and lowest resistance that is not hopeless, with room for
     // the rounding of the products that are checked against them.
-    double reach() const { return (ohms_ + bound_ + 1e-14 * (ohms_ + bound_)) * (1 + 1e-12); }
-    double floor() const { return (ohms_ - bound_ - 1e-14 * (ohms_ + bound_)) * (1 - 1e-12); }
+    double reach() const { return (ohms_ + margin()) * (1 + 1e-12); }
+    double floor() const { return (ohms_ - margin()) * (1 - 1e-12); }
 
     // True when a network this far from the target, in double precision, cannot win.
     // A resistance from up to four positive parts is off by a few units in the
     // last place of R at most (no cancellation: sums, products, quotients of
     // positives), so 1e-14 of R, some 45 units, leaves a wide berth.
-    bool hopeless(double error) const { return error > bound_ + 1e-14 * (ohms_ + bound_); }
+    bool hopeless(double error) const { return error > margin(); }
+    double margin() const
+    {
+        const double bound = bound_.value();
+        return bound + 1e-14 * (ohms_ + bound);
+    }
 
     // Whether a network of resistance r could still win. A repeat (another
     // order of the same parts that the search meets elsewhere) is not taken.
@@ -176,22 +182,7 @@ private:
         return c.text;
     }
 
-    // The bound moves to the count-th smallest error taken so far.
-    void note_error(double error)
-    {
-        if (count_ == 1) {
-            bound_ = std::min(bound_, error);
-            return;
-        }
-        if (nearest_errors_.size() < count_)
-            nearest_errors_.push(error);
-        else if (error < nearest_errors_.top()) {
-            nearest_errors_.pop();
-            nearest_errors_.push(error);
-        }
-        if (nearest_errors_.size() == count_)
-            bound_ = nearest_errors_.top();
-    }
+    void note_error(double error) { bound_.note(error); }
 
     void settle()
     {
@@ -252,8 +243,7 @@ private:
     Fraction target_;
     double ohms_;
     std::size_t count_;
-    double bound_ = HUGE_VAL;                    // the count_-th smallest error taken
-    std::priority_queue<double> nearest_errors_; // the count_ smallest, the largest on top
+    RankedBound bound_;
     std::vector<Waiting> waiting_;
     std::size_t prune_at_ = 64;
     std::vector<Champion> champions_; // best first

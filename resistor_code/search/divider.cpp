@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <queue>
 
 #include "resistor_code/search/divider_parts.h"
+#include "resistor_code/search/ranked_bound.h"
 
 namespace vellisk::code {
 
@@ -21,7 +21,7 @@ using namespace divider_parts;
 class DividerChooser {
 public:
     DividerChooser(const PartsBin& bin, const DividerAim& aim, std::size_t count, const std::atomic<bool>* stop)
-        : bin_(bin), base_(lowest_exponent(bin)), measure_(aim, base_), count_(count), stop_(stop)
+        : bin_(bin), base_(lowest_exponent(bin)), measure_(aim, base_), count_(count), stop_(stop), bound_(count)
     {
         for (const Part& part : bin.parts)
             values_.push_back(BigNatural::scaled(part.ohms, base_));
@@ -37,7 +37,8 @@ public:
         const double value = measure_.value(r1, r2);
         const double aim = measure_.rough_aim();
         const double error = std::fabs(value - aim);
-        if (error > bound_ + 1e-14 * (aim + bound_))
+        const double bound = bound_.value();
+        if (error > bound + 1e-14 * (aim + bound))
             return {Offered::hopeless, value};
         if (!in_stock(bin_, top, bottom))
             return {Offered::passed, value};
@@ -77,18 +78,7 @@ private:
         Fraction r1, r2, ratio, error, sum;
     };
 
-    // The bound moves to the count-th smallest error taken so far.
-    void note_error(double error)
-    {
-        if (nearest_errors_.size() < count_)
-            nearest_errors_.push(error);
-        else if (error < nearest_errors_.top()) {
-            nearest_errors_.pop();
-            nearest_errors_.push(error);
-        }
-        if (nearest_errors_.size() == count_)
-            bound_ = nearest_errors_.top();
-    }
+    void note_error(double error) { bound_.note(error); }
 
     std::size_t distinct(const Candidate& c) const { return divider_parts::distinct(c.top, c.bottom); }
 
@@ -114,8 +104,7 @@ private:
     std::size_t count_;
     const std::atomic<bool>* stop_;
     std::vector<BigNatural> values_;
-    double bound_ = HUGE_VAL;                    // the count_-th smallest error taken
-    std::priority_queue<double> nearest_errors_; // the count_ smallest, the largest on top
+    RankedBound bound_;
     std::vector<Candidate> champions_;           // best first
 };
 
