@@ -430,15 +430,7 @@ struct Search {
             high -= step;
             step *= 2;
         }
-        std::size_t low = high >= step ? high - step : 0;
-        while (low < high) {
-            const std::size_t middle = low + (high - low) / 2;
-            if (t.ohms(middle) < wanted)
-                low = middle + 1;
-            else
-                high = middle;
-        }
-        return low;
+        return first_not_below(t, wanted, high >= step ? high - step : 0, high);
     }
 };
 

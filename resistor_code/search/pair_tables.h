@@ -87,10 +87,12 @@ struct PairTables {
 // The pairs only when with_pairs; a value used twice only when two are in stock.
 PairTables pair_tables(const PartsBin& bin, bool with_pairs);
 
-// The first index whose value is not below `wanted`.
-inline std::size_t first_not_below(const PairTable& table, double wanted)
+// The first index whose value is not below `wanted`, searched between low and
+// high (the whole table unless given), where the answer is known to lie.
+inline std::size_t first_not_below(const PairTable& table, double wanted, std::size_t low = 0,
+                                   std::size_t high = std::size_t(-1))
 {
-    std::size_t low = 0, high = table.size();
+    high = std::min(high, table.size());
     while (low < high) {
         const std::size_t middle = low + (high - low) / 2;
         if (table.ohms(middle) < wanted)
